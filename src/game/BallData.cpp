@@ -1,6 +1,8 @@
 #include "game/BallData.h"
 
-BallData::BallData(int32_t power, Vector3 position) : _power(power) { Set_position(position); }
+BallData::BallData(int32_t power, Vector3 position) : _power(power) {
+    Set_position(position);
+}
 
 Vector3 BallData::_position() const {
     return Vector3::right() * _position_X + Vector3::up() * _position_Y;

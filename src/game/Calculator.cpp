@@ -9,9 +9,13 @@ constexpr float kRad2Deg = 360.0f / (Mathf::PI * 2.0f);
 constexpr float kMinHeightRatio = 1.5f;
 constexpr float kMaxWidthRatio = 0.6666667f;
 
-bool ScreenHasSize() { return System::screenWidth() > 0 && System::screenHeight() > 0; }
+bool ScreenHasSize() {
+    return System::screenWidth() > 0 && System::screenHeight() > 0;
+}
 
-float Wrap360(float angle) { return std::fmod(std::fmod(angle, 360.0f) + 360.0f, 360.0f); }
+float Wrap360(float angle) {
+    return std::fmod(std::fmod(angle, 360.0f) + 360.0f, 360.0f);
+}
 }  // namespace
 
 // A screen without a size yet (a window being created) gets the bound instead of infinity.
@@ -46,16 +50,30 @@ Vector2 Calculator::Vector2XYForce(float angle, float power) {
     return {power * std::cos(theta), power * std::sin(theta)};
 }
 
-float Calculator::XYMeter2Angle(Vector2 v) { return std::atan2(v.y, v.x) * kRad2Deg + _angleOffset; }
+float Calculator::XYMeter2Angle(Vector2 v) {
+    return std::atan2(v.y, v.x) * kRad2Deg + _angleOffset;
+}
 
-float Calculator::XYMeter2Angle(Vector3 v) { return XYMeter2Angle(Vector3To2(v)); }
+float Calculator::XYMeter2Angle(Vector3 v) {
+    return XYMeter2Angle(Vector3To2(v));
+}
 
-float Calculator::XYMeter2Power(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+float Calculator::XYMeter2Power(Vector2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
 
-float Calculator::XYMeter2Power(Vector3 v) { return XYMeter2Power(Vector3To2(v)); }
+float Calculator::XYMeter2Power(Vector3 v) {
+    return XYMeter2Power(Vector3To2(v));
+}
 
-Vector3 Calculator::Vector2To3(Vector2 v) { return {v.x, v.y, 0.0f}; }
+Vector3 Calculator::Vector2To3(Vector2 v) {
+    return {v.x, v.y, 0.0f};
+}
 
-Vector2 Calculator::Vector3To2(Vector3 v) { return {v.x, v.y}; }
+Vector2 Calculator::Vector3To2(Vector3 v) {
+    return {v.x, v.y};
+}
 
-float Calculator::GetCircleRound(float radius) { return radius * 6.2831855f; }
+float Calculator::GetCircleRound(float radius) {
+    return radius * 6.2831855f;
+}

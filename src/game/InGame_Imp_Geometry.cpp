@@ -6,33 +6,75 @@
 #include "game/InGame_Imp.h"
 
 namespace {
-float CurrentRatio() { return InGame_Imp::GetScaleRatio(InGame_Imp::_CurrentLevel); }
+float CurrentRatio() {
+    return InGame_Imp::GetScaleRatio(InGame_Imp::_CurrentLevel);
+}
 
 // L * 4 + 4, widened so that a level read from a damaged save cannot overflow.
-float DepthSteps() { return static_cast<float>(int64_t{InGame_Imp::_CurrentLevel} * 4 + 4); }
+float DepthSteps() {
+    return static_cast<float>(int64_t{InGame_Imp::_CurrentLevel} * 4 + 4);
+}
 }  // namespace
 
-float InGame_Imp::_BallRadius_Default() { return 1.0f; }
-float InGame_Imp::_LineWidth_Default() { return 0.1f; }
-float InGame_Imp::_StageWidth_Default() { return 24.0f; }
-float InGame_Imp::_StageHeight_Default() { return 19.8f; }
-float InGame_Imp::_CameraWidth_Default() { return 24.0f; }
-Vector3 InGame_Imp::_Position_Down_Default() { return Vector3::down() * 11.0f; }
-Vector3 InGame_Imp::_Position_Up_Default() { return Vector3::up() * 11.0f; }
+float InGame_Imp::_BallRadius_Default() {
+    return 1.0f;
+}
+float InGame_Imp::_LineWidth_Default() {
+    return 0.1f;
+}
+float InGame_Imp::_StageWidth_Default() {
+    return 24.0f;
+}
+float InGame_Imp::_StageHeight_Default() {
+    return 19.8f;
+}
+float InGame_Imp::_CameraWidth_Default() {
+    return 24.0f;
+}
+Vector3 InGame_Imp::_Position_Down_Default() {
+    return Vector3::down() * 11.0f;
+}
+Vector3 InGame_Imp::_Position_Up_Default() {
+    return Vector3::up() * 11.0f;
+}
 // Deliberately not 0.24f: a chain at speed ratio 1 travels exactly this float per step.
-float InGame_Imp::_BallSpeedPerFrame_Default() { return 0.24000047f; }
-float InGame_Imp::_VerticalLine_Left_X_Default() { return -6.0f; }
-float InGame_Imp::_VerticalLine_Right_X_Default() { return 6.0f; }
-float InGame_Imp::_HorizontalLine_Down_Y_Default() { return -6.0f; }
-float InGame_Imp::_HorizontalLine_Up_Y_Default() { return 6.0f; }
-float InGame_Imp::_MergeSpeedRatio() { return 1.5f; }
-float InGame_Imp::_BallGap() { return 0.1f; }
+float InGame_Imp::_BallSpeedPerFrame_Default() {
+    return 0.24000047f;
+}
+float InGame_Imp::_VerticalLine_Left_X_Default() {
+    return -6.0f;
+}
+float InGame_Imp::_VerticalLine_Right_X_Default() {
+    return 6.0f;
+}
+float InGame_Imp::_HorizontalLine_Down_Y_Default() {
+    return -6.0f;
+}
+float InGame_Imp::_HorizontalLine_Up_Y_Default() {
+    return 6.0f;
+}
+float InGame_Imp::_MergeSpeedRatio() {
+    return 1.5f;
+}
+float InGame_Imp::_BallGap() {
+    return 0.1f;
+}
 
-float InGame_Imp::_BallRadius_Current() { return CurrentRatio(); }
-float InGame_Imp::_LineWidth_Current() { return CurrentRatio() * _LineWidth_Default(); }
-float InGame_Imp::_StageWidth_Current() { return CurrentRatio() * _StageWidth_Default(); }
-float InGame_Imp::_StageHeight_Current() { return CurrentRatio() * _StageHeight_Default(); }
-float InGame_Imp::_CameraWidth_Current() { return CurrentRatio() * _CameraWidth_Default(); }
+float InGame_Imp::_BallRadius_Current() {
+    return CurrentRatio();
+}
+float InGame_Imp::_LineWidth_Current() {
+    return CurrentRatio() * _LineWidth_Default();
+}
+float InGame_Imp::_StageWidth_Current() {
+    return CurrentRatio() * _StageWidth_Default();
+}
+float InGame_Imp::_StageHeight_Current() {
+    return CurrentRatio() * _StageHeight_Default();
+}
+float InGame_Imp::_CameraWidth_Current() {
+    return CurrentRatio() * _CameraWidth_Default();
+}
 
 // From the stage width, not its height: at every level they sit at y = +-(R * 12 - R).
 Vector3 InGame_Imp::_Position_Down_Current() {
@@ -55,8 +97,12 @@ float InGame_Imp::_HorizontalLine_Up_Y_Current() {
     return CurrentRatio() * _HorizontalLine_Up_Y_Default();
 }
 
-float InGame_Imp::GetScaleRatio(int power) { return static_cast<float>(power) * 0.1f + 0.9f; }
-float InGame_Imp::GetBallRadius_ByPower(int power) { return GetScaleRatio(power); }
+float InGame_Imp::GetScaleRatio(int power) {
+    return static_cast<float>(power) * 0.1f + 0.9f;
+}
+float InGame_Imp::GetBallRadius_ByPower(int power) {
+    return GetScaleRatio(power);
+}
 float InGame_Imp::GetStageHeight_ByPower(int power) {
     return GetScaleRatio(power) * _StageHeight_Default();
 }
@@ -70,7 +116,9 @@ float InGame_Imp::GetBallModelZ(int power) {
     return Mathf::Lerp(-0.3f, -0.5f, t);
 }
 
-float InGame_Imp::GetBallZGap() { return GetBallModelZ(2) - GetBallModelZ(1); }
+float InGame_Imp::GetBallZGap() {
+    return GetBallModelZ(2) - GetBallModelZ(1);
+}
 
 Vector3 InGame_Imp::_ShadowPositionOffset() {
     return (Vector3::left() + Vector3::down() * 2.0f) * _StageWidth_Current() * 0.005f;

@@ -3,8 +3,8 @@
 #include "game/InGame_Imp.h"
 
 PlayStatus::PlayStatus()
-    : _playerData(std::make_shared<BallOwnerData>(OwnerType::PLAYER, 1,
-                                                  TrackIndex::VERTICAL_CENTER, MoveDirection::NONE,
+    : _playerData(std::make_shared<BallOwnerData>(OwnerType::PLAYER, 1, TrackIndex::VERTICAL_CENTER,
+                                                  MoveDirection::NONE,
                                                   InGame_Imp::_Position_Down_Default(), 0)) {
     const Vector3 bossStart = Vector3::right() * (InGame_Imp::_StageWidth_Default() * 0.5f -
                                                   InGame_Imp::_BallRadius_Default());

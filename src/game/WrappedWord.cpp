@@ -33,7 +33,9 @@ WrappedWord::WrappedWord() : _key(NewKey()), _masked(_key), _check(CheckOf(_key,
 WrappedWord::WrappedWord(int32_t key, int32_t masked, int32_t check)
     : _key(key), _masked(masked), _check(check) {}
 
-void WrappedWord::Reset() { RekeyBits(0); }
+void WrappedWord::Reset() {
+    RekeyBits(0);
+}
 
 bool WrappedWord::IsConsistent(int32_t key, int32_t masked, int32_t check) {
     return CheckOf(key, masked) == check;
