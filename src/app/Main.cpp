@@ -64,16 +64,26 @@ void Main::RunCaptureModeKeys() {
     }
 }
 
-void Main::OnApplicationFocus(bool /*hasFocus*/) { SaveInterstitialElapsedTime(); }
+void Main::OnApplicationFocus(bool /*hasFocus*/) {
+    SaveInterstitialElapsedTime();
+}
 
-void Main::OnApplicationPause(bool /*paused*/) { SaveInterstitialElapsedTime(); }
+void Main::OnApplicationPause(bool /*paused*/) {
+    SaveInterstitialElapsedTime();
+}
 
 void Main::SaveInterstitialElapsedTime() {}
 
-void Main::Pause() { Time::setTimeScale(0.0f); }
+void Main::Pause() {
+    Time::setTimeScale(0.0f);
+}
 
-void Main::UnPause() { Time::setTimeScale(1.0f); }
+void Main::UnPause() {
+    Time::setTimeScale(1.0f);
+}
 
 void Main::Callback_GameCenterLogIn(bool /*success*/) {}
 
-void Main::Callback_VideoFinished() { Log::Warning("Video Finished."); }
+void Main::Callback_VideoFinished() {
+    Log::Warning("Video Finished.");
+}

@@ -6,7 +6,9 @@
 #include "platform/random.h"
 
 namespace {
-Color FromBytes(float r, float g, float b) { return Color(r, g, b, 255.0f) / 255.0f; }
+Color FromBytes(float r, float g, float b) {
+    return Color(r, g, b, 255.0f) / 255.0f;
+}
 
 Color TextTone(float r, float g, float b) {
     return ColorUtil::ModifyIllumination(Color(r, g, b, 1.0f), 0.6f);

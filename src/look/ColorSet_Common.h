@@ -75,7 +75,7 @@ private:
 
     // Indexed by element: RED, GREEN, BLUE.
     struct ElementSet {
-        float hue[ElementCount] = {};
+        float hue[ElementCount];
         ElementColors figure;
         ElementColors joint;
         ElementColors opposite;
@@ -84,8 +84,7 @@ private:
 
     static bool IsElement(ColorElement element);
     static Color ElementColorOrWhite(const ElementColors& colors, ColorElement element);
-    static void DeriveElementColors(ElementColors& out, float hueOffset, float chroma,
-                                    float illum);
+    static void DeriveElementColors(ElementColors& out, float hueOffset, float chroma, float illum);
 
     static inline GUIColors gui;
     static inline ElementSet elements;

@@ -12,7 +12,9 @@ void Audio::Install(AudioBackend* backend) {
     }
 }
 
-AudioBackend* Audio::Backend() { return g_audio; }
+AudioBackend* Audio::Backend() {
+    return g_audio;
+}
 
 AudioSource::~AudioSource() {
     if (g_audio != nullptr) {
@@ -20,7 +22,9 @@ AudioSource::~AudioSource() {
     }
 }
 
-void AudioSource::Play() { PlayDelayed(0.0f); }
+void AudioSource::Play() {
+    PlayDelayed(0.0f);
+}
 
 void AudioSource::PlayDelayed(float delaySeconds) {
     if (g_audio != nullptr && clip != nullptr) {
@@ -34,9 +38,13 @@ void AudioSource::Stop() {
     }
 }
 
-bool AudioSource::isPlaying() const { return g_audio != nullptr && g_audio->IsPlaying(*this); }
+bool AudioSource::isPlaying() const {
+    return g_audio != nullptr && g_audio->IsPlaying(*this);
+}
 
-float AudioListener::volume() { return g_masterVolume; }
+float AudioListener::volume() {
+    return g_masterVolume;
+}
 
 void AudioListener::SetVolume(float volume) {
     g_masterVolume = volume;

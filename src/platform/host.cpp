@@ -22,9 +22,13 @@ void ForEachBehaviour(Call call) {
 }
 }  // namespace
 
-HostLoop::HostLoop(HostPlatform& platform) : _platform(platform) { _events.reserve(16); }
+HostLoop::HostLoop(HostPlatform& platform) : _platform(platform) {
+    _events.reserve(16);
+}
 
-void HostLoop::Start() { Scene::AwakeAndStartNewBehaviours(); }
+void HostLoop::Start() {
+    Scene::AwakeAndStartNewBehaviours();
+}
 
 void HostLoop::DeliverEvents() {
     for (const HostEvent& e : _events) {
@@ -68,8 +72,9 @@ bool HostLoop::RunFrame() {
         Scene::AwakeAndStartNewBehaviours();
         const float scale = Time::timeScale();
         const int64_t scaled =
-            scale == 1.0f ? unscaled
-                          : static_cast<int64_t>(std::llround(static_cast<double>(unscaled) * scale));
+            scale == 1.0f
+                ? unscaled
+                : static_cast<int64_t>(std::llround(static_cast<double>(unscaled) * scale));
         TimeControl::BeginFrame(unscaled, scaled);
         RunFixedSteps(scaled);
         ForEachBehaviour([](Behaviour& b) { b.Update(); });

@@ -17,18 +17,26 @@ InputState& State() {
     return state;
 }
 
-bool ValidButton(int button) { return button >= 0 && button < 3; }
+bool ValidButton(int button) {
+    return button >= 0 && button < 3;
+}
 }  // namespace
 
-int Input::touchCount() { return static_cast<int>(State().touches.size()); }
+int Input::touchCount() {
+    return static_cast<int>(State().touches.size());
+}
 
 Touch Input::GetTouch(int index) {
     const auto& touches = State().touches;
     return index >= 0 && index < touchCount() ? touches[static_cast<size_t>(index)] : Touch{};
 }
 
-bool Input::touchSupported() { return State().touchSupported; }
-Vector2 Input::mousePosition() { return State().mouse; }
+bool Input::touchSupported() {
+    return State().touchSupported;
+}
+Vector2 Input::mousePosition() {
+    return State().mouse;
+}
 
 bool Input::GetMouseButton(int button) {
     return ValidButton(button) && State().buttons[static_cast<size_t>(button)];
@@ -54,9 +62,15 @@ void InputControl::BeginFrame() {
     s.buttonsLastFrame = s.buttons;
 }
 
-void InputControl::SetTouches(const std::vector<Touch>& touches) { State().touches = touches; }
-void InputControl::SetTouchSupported(bool supported) { State().touchSupported = supported; }
-void InputControl::SetMousePosition(Vector2 position) { State().mouse = position; }
+void InputControl::SetTouches(const std::vector<Touch>& touches) {
+    State().touches = touches;
+}
+void InputControl::SetTouchSupported(bool supported) {
+    State().touchSupported = supported;
+}
+void InputControl::SetMousePosition(Vector2 position) {
+    State().mouse = position;
+}
 
 void InputControl::SetMouseButton(int button, bool down) {
     if (ValidButton(button)) {
@@ -70,4 +84,6 @@ void InputControl::PressKey(KeyCode key) {
     }
 }
 
-void InputControl::Reset() { State() = InputState{}; }
+void InputControl::Reset() {
+    State() = InputState{};
+}

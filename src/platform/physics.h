@@ -5,6 +5,12 @@
 // then delivers them in a fixed order; a contact is skipped when either trigger was disabled or
 // its object deactivated by an earlier callback of the same delivery. A trigger that is
 // disabled or whose object is inactive takes no part and forgets its overlaps.
+//
+// Order of delivery: the step's new contacts are sorted by the creation index of their older
+// trigger, then of the younger one; for each contact the older trigger's callback runs first,
+// then the younger one's. Circles overlap when the distance between their world centres (x, y)
+// is less than the sum of their world radii. The broad phase is a sweep along x over triggers
+// kept sorted between steps, so a crowded field costs little more than the pairs that touch.
 #pragma once
 
 #include <functional>
@@ -43,4 +49,6 @@ private:
 struct Physics {
     // Host use: the contact pass of one fixed step.
     static void RunContactPass();
+    // The pairs that currently overlap (for tests and the benchmark).
+    static int overlapCount();
 };

@@ -23,7 +23,9 @@ uint64_t HashName(std::string_view name) {
     return h;
 }
 
-uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+uint64_t Rotl(uint64_t x, int k) {
+    return (x << k) | (x >> (64 - k));
+}
 }  // namespace
 
 Random::Random(uint64_t seed) {
@@ -40,8 +42,12 @@ Random Random::ForStream(std::string_view streamName) {
     return Random(static_cast<uint64_t>(now) ^ HashName(streamName) ^ (++counter << 32));
 }
 
-void Random::SetGlobalSeed(std::optional<uint64_t> seed) { Global() = seed; }
-std::optional<uint64_t> Random::GlobalSeed() { return Global(); }
+void Random::SetGlobalSeed(std::optional<uint64_t> seed) {
+    Global() = seed;
+}
+std::optional<uint64_t> Random::GlobalSeed() {
+    return Global();
+}
 
 uint32_t Random::NextUInt() {
     // xoroshiro128+: small, fast and identical on every build.
@@ -63,7 +69,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(minInclusive + static_cast<int64_t>(pick));
 }
 
-float Random::Value() { return static_cast<float>(NextUInt() >> 8) * (1.0f / 16777216.0f); }
+float Random::Value() {
+    return static_cast<float>(NextUInt() >> 8) * (1.0f / 16777216.0f);
+}
 
 float Random::Range(float minInclusive, float maxInclusive) {
     const float t = static_cast<float>(NextUInt() >> 8) * (1.0f / 16777215.0f);

@@ -68,9 +68,13 @@ Texture* Material::GetTexture(const std::string& property) const {
     return nullptr;
 }
 
-Renderer::Renderer() : _creationOrder(State().nextOrder++) { State().renderers.push_back(this); }
+Renderer::Renderer() : _creationOrder(State().nextOrder++) {
+    State().renderers.push_back(this);
+}
 
-Renderer::~Renderer() { std::erase(State().renderers, this); }
+Renderer::~Renderer() {
+    std::erase(State().renderers, this);
+}
 
 void Renderer::SetSharedMaterial(Material* material) {
     _shared = material;
@@ -120,8 +124,12 @@ void TrailRenderer::Sample(float now) {
     ++_count;
 }
 
-Camera::Camera() { State().cameras.push_back(this); }
-Camera::~Camera() { std::erase(State().cameras, this); }
+Camera::Camera() {
+    State().cameras.push_back(this);
+}
+Camera::~Camera() {
+    std::erase(State().cameras, this);
+}
 
 Camera* Camera::main() {
     for (Camera* camera : State().cameras) {
@@ -132,7 +140,9 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-const std::vector<Camera*>& Camera::allCameras() { return State().cameras; }
+const std::vector<Camera*>& Camera::allCameras() {
+    return State().cameras;
+}
 
 int Camera::pixelWidth() const {
     return targetTexture != nullptr ? targetTexture->width : System::screenWidth();
@@ -160,13 +170,16 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
     const Vector3 eye = transform().position();
     const float halfHeight = orthographicSize;
     const float halfWidth = orthographicSize * aspect();
-    const float sx = ((world.x - eye.x) / halfWidth + 1.0f) * 0.5f * static_cast<float>(pixelWidth());
+    const float sx =
+        ((world.x - eye.x) / halfWidth + 1.0f) * 0.5f * static_cast<float>(pixelWidth());
     const float sy =
         ((world.y - eye.y) / halfHeight + 1.0f) * 0.5f * static_cast<float>(pixelHeight());
     return {sx, sy, world.z - eye.z};
 }
 
-const std::vector<Renderer*>& RenderRegistry::Renderers() { return State().renderers; }
+const std::vector<Renderer*>& RenderRegistry::Renderers() {
+    return State().renderers;
+}
 const std::vector<TrailRenderer*>& RenderRegistry::Trails() {
     // Trails are the renderers of that class; kept as a second list for the host's sampling.
     Registry& s = State();

@@ -17,7 +17,9 @@ namespace Layer {
 inline constexpr int Default = 0;
 inline constexpr int UI = 5;
 inline constexpr int Filter = 8;
-inline constexpr uint32_t Bit(int layer) { return 1u << layer; }
+inline constexpr uint32_t Bit(int layer) {
+    return 1u << layer;
+}
 }  // namespace Layer
 
 // How a material draws the unit square (-0.5..0.5) of its renderer.
@@ -154,8 +156,17 @@ public:
     static Font* AnyFont();
 };
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                        LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
 // Text standing in the world. One line; characterSize is the height of a line in local units.

@@ -87,4 +87,6 @@ void RoutineRunner::Tick() {
     std::erase_if(list, [](const Running& r) { return r.owner == nullptr; });
 }
 
-void RoutineRunner::Clear() { List().clear(); }
+void RoutineRunner::Clear() {
+    List().clear();
+}

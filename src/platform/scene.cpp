@@ -1,6 +1,7 @@
 #include "platform/scene.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 struct SceneState {
@@ -42,10 +43,16 @@ void CompactBehaviours(SceneState& s) {
 }
 }  // namespace
 
-Transform& Component::transform() const { return _gameObjectRef->transform(); }
+Transform& Component::transform() const {
+    return _gameObjectRef->transform();
+}
 
-Behaviour::Behaviour() { Scene::Register(this); }
-Behaviour::~Behaviour() { Scene::Unregister(this); }
+Behaviour::Behaviour() {
+    Scene::Register(this);
+}
+Behaviour::~Behaviour() {
+    Scene::Unregister(this);
+}
 
 bool Behaviour::isActiveAndEnabled() const {
     return enabled && gameObject().activeInHierarchy();
@@ -89,6 +96,30 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 Matrix4x4 Transform::localToWorldMatrix() const {
     const Matrix4x4 local = Matrix4x4::TRS(localPosition, localEulerAngles, localScale);
     return _parent != nullptr ? _parent->localToWorldMatrix() * local : local;
+}
+
+Vector3 Transform::TransformPoint(Vector3 localPoint) const {
+    Vector3 p = localPoint;
+    for (const Transform* t = this; t != nullptr; t = t->_parent) {
+        if (t->localEulerAngles == Vector3::zero()) {
+            p = Vector3(p.x * t->localScale.x, p.y * t->localScale.y, p.z * t->localScale.z) +
+                t->localPosition;
+        } else {
+            p = Matrix4x4::TRS(t->localPosition, t->localEulerAngles, t->localScale)
+                    .MultiplyPoint(p);
+        }
+    }
+    return p;
+}
+
+float Transform::lossyScaleXY() const {
+    float sx = 1.0f;
+    float sy = 1.0f;
+    for (const Transform* t = this; t != nullptr; t = t->_parent) {
+        sx *= std::fabs(t->localScale.x);
+        sy *= std::fabs(t->localScale.y);
+    }
+    return sx > sy ? sx : sy;
 }
 
 void Transform::SetPosition(Vector3 worldPosition) {
@@ -155,9 +186,13 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     _components.push_back(std::move(component));
 }
 
-GameObject* Instantiate(const Prefab& prefab, Transform* parent) { return prefab(parent); }
+GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
+    return prefab(parent);
+}
 
-const std::vector<GameObject*>& Scene::Roots() { return State().roots; }
+const std::vector<GameObject*>& Scene::Roots() {
+    return State().roots;
+}
 
 const std::vector<Behaviour*>& Scene::Behaviours() {
     CompactBehaviours(State());
@@ -196,9 +231,15 @@ void Scene::AwakeAndStartNewBehaviours() {
     s.firstUnstarted = s.behaviours.size();
 }
 
-void Scene::AddRoot(GameObject* object) { State().roots.push_back(object); }
-void Scene::RemoveRoot(GameObject* object) { std::erase(State().roots, object); }
-void Scene::Register(Behaviour* behaviour) { State().behaviours.push_back(behaviour); }
+void Scene::AddRoot(GameObject* object) {
+    State().roots.push_back(object);
+}
+void Scene::RemoveRoot(GameObject* object) {
+    std::erase(State().roots, object);
+}
+void Scene::Register(Behaviour* behaviour) {
+    State().behaviours.push_back(behaviour);
+}
 
 void Scene::Unregister(Behaviour* behaviour) {
     SceneState& s = State();

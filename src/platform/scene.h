@@ -72,7 +72,14 @@ public:
     Transform* Find(const std::string& childName) const;
 
     Matrix4x4 localToWorldMatrix() const;
-    Vector3 position() const { return localToWorldMatrix().GetPosition(); }
+    // A point in this object's local space carried to world space (cheap for the usual
+    // unrotated, unscaled parents).
+    Vector3 TransformPoint(Vector3 localPoint) const;
+    Vector3 position() const {
+        return _parent ? _parent->TransformPoint(localPosition) : localPosition;
+    }
+    // The larger of the world x and y scale factors (no shear in this game's hierarchies).
+    float lossyScaleXY() const;
     void SetPosition(Vector3 worldPosition);
     // Returns position, rotation and scale to their defaults.
     void ResetLocal();

@@ -44,7 +44,9 @@ void SyncDirectory(const std::string& directory) {
 }
 }  // namespace
 
-void System::Install(SystemBackend* backend) { g_backend = backend; }
+void System::Install(SystemBackend* backend) {
+    g_backend = backend;
+}
 
 SystemBackend& System::Backend() {
     if (g_backend == nullptr) {
@@ -56,13 +58,20 @@ SystemBackend& System::Backend() {
 
 SystemLanguage System::LanguageFromLocale(std::string_view locale) {
     const std::string_view code = locale.substr(0, 2);
-    if (code == "ko") return SystemLanguage::Korean;
-    if (code == "en") return SystemLanguage::English;
-    if (code == "ja") return SystemLanguage::Japanese;
-    if (code == "zh") return SystemLanguage::Chinese;
-    if (code == "fr") return SystemLanguage::French;
-    if (code == "de") return SystemLanguage::German;
-    if (code == "es") return SystemLanguage::Spanish;
+    if (code == "ko")
+        return SystemLanguage::Korean;
+    if (code == "en")
+        return SystemLanguage::English;
+    if (code == "ja")
+        return SystemLanguage::Japanese;
+    if (code == "zh")
+        return SystemLanguage::Chinese;
+    if (code == "fr")
+        return SystemLanguage::French;
+    if (code == "de")
+        return SystemLanguage::German;
+    if (code == "es")
+        return SystemLanguage::Spanish;
     return locale.empty() || locale == "C" || locale == "POSIX" ? SystemLanguage::English
                                                                 : SystemLanguage::Unknown;
 }
@@ -144,4 +153,6 @@ bool System::WriteFileAtomic(const std::string& path, const std::vector<uint8_t>
     return true;
 }
 
-bool System::DeleteFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+bool System::DeleteFile(const std::string& path) {
+    return ::unlink(path.c_str()) == 0;
+}

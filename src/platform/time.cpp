@@ -28,19 +28,37 @@ float Time::deltaTime() {
     const Clock& c = State();
     return c.inFixedStep ? fixedDeltaTime() * c.timeScale : Seconds(c.deltaTicks);
 }
-float Time::unscaledDeltaTime() { return Seconds(State().unscaledDeltaTicks); }
+float Time::unscaledDeltaTime() {
+    return Seconds(State().unscaledDeltaTicks);
+}
 float Time::time() {
     const Clock& c = State();
     return Seconds(c.inFixedStep ? c.fixedTicks : c.scaledTicks);
 }
-float Time::realtimeSinceStartup() { return Seconds(State().unscaledTicks); }
-float Time::timeScale() { return State().timeScale; }
-void Time::setTimeScale(float scale) { State().timeScale = scale < 0.0f ? 0.0f : scale; }
-float Time::fixedDeltaTime() { return 1.0f / 60.0f; }
-int Time::targetFrameRate() { return State().targetFrameRate; }
-void Time::setTargetFrameRate(int framesPerSecond) { State().targetFrameRate = framesPerSecond; }
-int64_t Time::frameCount() { return State().frameCount; }
-bool Time::inFixedStep() { return State().inFixedStep; }
+float Time::realtimeSinceStartup() {
+    return Seconds(State().unscaledTicks);
+}
+float Time::timeScale() {
+    return State().timeScale;
+}
+void Time::setTimeScale(float scale) {
+    State().timeScale = scale < 0.0f ? 0.0f : scale;
+}
+float Time::fixedDeltaTime() {
+    return 1.0f / 60.0f;
+}
+int Time::targetFrameRate() {
+    return State().targetFrameRate;
+}
+void Time::setTargetFrameRate(int framesPerSecond) {
+    State().targetFrameRate = framesPerSecond;
+}
+int64_t Time::frameCount() {
+    return State().frameCount;
+}
+bool Time::inFixedStep() {
+    return State().inFixedStep;
+}
 
 void TimeControl::BeginFrame(int64_t unscaledTicks, int64_t scaledTicks) {
     Clock& c = State();
@@ -56,9 +74,15 @@ void TimeControl::BeginFixedStep(int64_t scaledTicksAtStep) {
     State().inFixedStep = true;
 }
 
-void TimeControl::EndFixedStep() { State().inFixedStep = false; }
-int64_t TimeControl::ScaledTicks() { return State().scaledTicks; }
-int64_t TimeControl::UnscaledTicks() { return State().unscaledTicks; }
+void TimeControl::EndFixedStep() {
+    State().inFixedStep = false;
+}
+int64_t TimeControl::ScaledTicks() {
+    return State().scaledTicks;
+}
+int64_t TimeControl::UnscaledTicks() {
+    return State().unscaledTicks;
+}
 
 void TimeControl::Reset() {
     const int target = State().targetFrameRate;

@@ -114,8 +114,10 @@ TEST_F(SceneTest, ScreenToWorldUsesTheBottomLeftOrigin) {
     camera->orthographicSize = 10.0f;
     RenderTexture target(100, 200, 16);  // fixes the pixel size without a system backend
     camera->targetTexture = &target;
-    EXPECT_EQ(camera->ScreenToWorldPoint(Vector3(50.0f, 100.0f, 0.0f)), Vector3(0.0f, 0.0f, -10.0f));
+    EXPECT_EQ(camera->ScreenToWorldPoint(Vector3(50.0f, 100.0f, 0.0f)),
+              Vector3(0.0f, 0.0f, -10.0f));
     EXPECT_EQ(camera->ScreenToWorldPoint(Vector3(0.0f, 0.0f, 10.0f)), Vector3(-5.0f, -10.0f, 0.0f));
-    EXPECT_EQ(camera->WorldToScreenPoint(Vector3(5.0f, 10.0f, 0.0f)), Vector3(100.0f, 200.0f, 10.0f));
+    EXPECT_EQ(camera->WorldToScreenPoint(Vector3(5.0f, 10.0f, 0.0f)),
+              Vector3(100.0f, 200.0f, 10.0f));
 }
 }  // namespace
