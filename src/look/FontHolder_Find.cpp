@@ -1,0 +1,29 @@
+// Finding the authored fonts on the system. Kept apart from the choice by language so that
+// only programs that load fonts need the backend's font lookup.
+#include <string>
+
+#include "look/FontHolder.h"
+#include "platform/log.h"
+
+Font* FontHolder::FindFont(const FontSource& source) {
+    for (std::string_view pattern : source.patterns) {
+        if (pattern.empty()) {
+            continue;
+        }
+        if (Font* font = Font::Find(std::string(pattern))) {
+            return font;
+        }
+    }
+    Log::Error("Font " + std::string(source.family) + " not found; install the Debian package " +
+               std::string(source.package));
+    Font* fallback = Font::AnyFont();
+    if (fallback == nullptr) {
+        Log::Error("No font is installed; text will not be drawn.");
+    }
+    return fallback;
+}
+
+void FontHolder::LoadGameFonts() {
+    _font_English = FindFont(EnglishSource);
+    _font_Korean = FindFont(KoreanSource);
+}

@@ -1,0 +1,18 @@
+#include "look/MaterialHolder.h"
+
+#include "platform/log.h"
+
+MaterialHolder::~MaterialHolder() {
+    if (_instance == this) {
+        _instance = nullptr;
+    }
+}
+
+void MaterialHolder::Initialize() {
+    _instance = Scene::FindObjectOfType<MaterialHolder>();
+    if (_instance == nullptr) {
+        Log::Error("MaterialHolder not found in the scene; the play field draws in white.");
+        return;
+    }
+    _instance->Initialize_Instance();
+}

@@ -1,0 +1,25 @@
+#include "look/ObjectPool_GUI_Imp.h"
+
+#include "look/FontHolder.h"
+#include "platform/log.h"
+#include "platform/ui.h"
+
+void ObjectPool_GUI_Imp::Initialize_TemplateList(TemplateDic& templates, ObjectListDic& lists) {
+    if (!_template_Label) {
+        Log::Error("ObjectPool_GUI: no label template; pooled labels cannot be made.");
+        return;
+    }
+    // The template's font is fixed now, as it would be set on an authored template object.
+    Font* font = FontHolder::GetFont();
+    templates[typeid(UILabel)] = [authored = _template_Label, font](Transform* parent) {
+        GameObject* object = authored(parent);
+        if (object != nullptr) {
+            if (UILabel* label = object->GetComponent<UILabel>()) {
+                label->font = font;
+                label->fontStyle = FontStyle::Normal;
+            }
+        }
+        return object;
+    };
+    lists[typeid(UILabel)].clear();
+}
