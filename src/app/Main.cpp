@@ -1,5 +1,12 @@
 #include "app/Main.h"
 
+#include "look/ColorSet.h"
+#include "look/CurveHolder.h"
+#include "look/FontHolder.h"
+#include "look/MaterialHolder.h"
+#include "look/ObjectPool.h"
+#include "look/ObjectPool_GUI.h"
+#include "look/SoundPlayer.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/system.h"
@@ -35,7 +42,17 @@ void Main::Awake() {
 void Main::InitializeServices() {}
 
 // Fonts and texts with the device language, then colors, curves, materials, pools, sounds.
-void Main::InitializeLook() {}
+void Main::InitializeLook() {
+    const SystemLanguage language =
+        _isCaptureMode ? SystemLanguage::English : System::systemLanguage();
+    FontHolder::Initialize(language);
+    ColorSet::Initialize();
+    CurveHolder::Initialize();
+    MaterialHolder::Initialize();
+    ObjectPool::Initialize();
+    ObjectPool_GUI::Initialize();
+    SoundPlayer::Initialize(true);
+}
 
 // The fader, the GUI controller, then the in-game controller.
 void Main::InitializeControllers() {}

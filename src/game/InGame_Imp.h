@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/math.h"
 
 class InGame_Imp {
@@ -41,4 +43,9 @@ public:
     static float GetBallModelZ(int power);
     static float GetBallZGap();
     static Vector3 _ShadowPositionOffset();
+
+    // The head power of the player chain, which balls color themselves against; 1 until the
+    // play manager installs its source.
+    static int _PlayerPower();
+    static inline std::function<int()> _playerPowerSource;
 };

@@ -123,3 +123,7 @@ float InGame_Imp::GetBallZGap() {
 Vector3 InGame_Imp::_ShadowPositionOffset() {
     return (Vector3::left() + Vector3::down() * 2.0f) * _StageWidth_Current() * 0.005f;
 }
+
+int InGame_Imp::_PlayerPower() {
+    return _playerPowerSource ? _playerPowerSource() : 1;
+}

@@ -3,9 +3,20 @@
 #include "look/CurveHolder_Imp.h"
 #include "platform/log.h"
 
+CurveHolder::~CurveHolder() {
+    if (_instance == this) {
+        _instance = nullptr;
+    }
+}
+
 void CurveHolder::Initialize() {
-    static CurveHolder_Imp holder;
-    _instance = &holder;
+    _instance = Scene::FindObjectOfType<CurveHolder>();
+    if (_instance == nullptr) {
+        // Without an authored holder the built-in shapes serve, so animations still run.
+        Log::Error("No CurveHolder in the scene; using the default curves.");
+        static CurveHolder_Imp fallback;
+        _instance = &fallback;
+    }
 }
 
 EasingCurve CurveHolder::_LinearRising() {

@@ -3,10 +3,11 @@
 #pragma once
 
 #include "look/EasingCurve.h"
+#include "platform/scene.h"
 
-class CurveHolder {
+class CurveHolder : public Component {
 public:
-    virtual ~CurveHolder() = default;
+    ~CurveHolder() override;
 
     static void Initialize();
 

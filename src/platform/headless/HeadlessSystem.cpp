@@ -1,0 +1,25 @@
+#include "platform/headless/HeadlessSystem.h"
+
+#include "platform/log.h"
+
+HeadlessSystem::HeadlessSystem(HeadlessSystemSettings settings) : _settings(std::move(settings)) {
+    SetScreenSize(_settings.screenWidth, _settings.screenHeight);
+    SetDataDirectory(_settings.dataDirectory);
+}
+
+void HeadlessSystem::SetScreenSize(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        Log::Error("Headless screen size must be positive; using 1080 x 1920");
+        width = 1080;
+        height = 1920;
+    }
+    _settings.screenWidth = width;
+    _settings.screenHeight = height;
+}
+
+void HeadlessSystem::SetDataDirectory(const std::string& directory) {
+    _settings.dataDirectory = directory;
+    if (!directory.empty() && directory.back() != '/') {
+        _settings.dataDirectory.push_back('/');
+    }
+}

@@ -1,0 +1,52 @@
+// The device as the simulator presents it: settable language, platform, screen and data
+// directory, and a record of every call that would leave the process (links, clipboard, quit,
+// screen-sleep changes) instead of making it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/system.h"
+
+struct HeadlessSystemSettings {
+    SystemLanguage language = SystemLanguage::English;
+    RuntimePlatform platform = RuntimePlatform::Other;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    std::string dataDirectory;  // the save directory; a trailing "/" is added when missing
+};
+
+class HeadlessSystem : public SystemBackend {
+public:
+    explicit HeadlessSystem(HeadlessSystemSettings settings = {});
+
+    void SetLanguage(SystemLanguage language) { _settings.language = language; }
+    void SetPlatform(RuntimePlatform platform) { _settings.platform = platform; }
+    void SetScreenSize(int width, int height);
+    void SetDataDirectory(const std::string& directory);
+
+    const std::vector<std::string>& openedURLs() const { return _openedURLs; }
+    const std::vector<std::string>& clipboardTexts() const { return _clipboardTexts; }
+    const std::vector<SleepTimeout>& sleepTimeouts() const { return _sleepTimeouts; }
+    int quitCalls() const { return _quitCalls; }
+
+    SystemLanguage Language() const override { return _settings.language; }
+    RuntimePlatform Platform() const override { return _settings.platform; }
+    int ScreenWidth() const override { return _settings.screenWidth; }
+    int ScreenHeight() const override { return _settings.screenHeight; }
+    void SetSleepTimeout(SleepTimeout timeout) override { _sleepTimeouts.push_back(timeout); }
+    void OpenURL(const std::string& address) override { _openedURLs.push_back(address); }
+    void Quit() override { ++_quitCalls; }
+    bool QuitRequested() const override { return _quitCalls > 0; }
+    // The desktop keeps both directories in one place; so does the simulator.
+    std::string PersistentDataPath() const override { return _settings.dataDirectory; }
+    std::string DataPath() const override { return _settings.dataDirectory; }
+    void SetClipboardText(const std::string& text) override { _clipboardTexts.push_back(text); }
+
+private:
+    HeadlessSystemSettings _settings;
+    std::vector<std::string> _openedURLs;
+    std::vector<std::string> _clipboardTexts;
+    std::vector<SleepTimeout> _sleepTimeouts;
+    int _quitCalls = 0;
+};

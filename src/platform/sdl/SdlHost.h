@@ -1,0 +1,95 @@
+// The desktop window standing in for the phone's screen. A logical 1080 x 1920 portrait
+// screen is letterboxed into a resizable window; the mouse, touchscreen fingers and the Space
+// key become touches on it; the window's focus and minimised state become the application's
+// focus and pause changes; closing the window pauses, then quits. Frames are paced by vsync
+// and by a 60 Hz limiter of its own, and timed from the high-resolution counter.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/input.h"
+#include "platform/sdl/ButtonLatch.h"
+#include "platform/sdl/FrameClock.h"
+#include "platform/sdl/FrameLimiter.h"
+#include "platform/sdl/Letterbox.h"
+#include "platform/sdl/TouchTracker.h"
+
+class SceneRenderer;
+class SdlAudio;
+class SystemBackend;
+
+class SdlHost : public HostPlatform {
+public:
+    static constexpr const char* kTitle = "PLIMBO";
+    static constexpr float kDisplayHeightShare = 0.85f;
+
+    SdlHost();
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+    ~SdlHost() override;
+
+    // Starts SDL's video, opens the window and its renderer; false (logged) on failure. The
+    // system backend must be installed first: the logical screen's size comes from it.
+    bool Open();
+    // Destroys the renderer and the window and shuts SDL down.
+    void Close();
+    // What the frame loop also serves: a quit the game asks for, the audio's per-frame work.
+    void Attach(const SystemBackend* system, SdlAudio* audio);
+
+    void PumpEvents(std::vector<HostEvent>& events) override;
+    int64_t FrameTicks() override;
+    bool Suspended() const override;
+    void Render() override;
+    void EndFrame() override;
+
+    SDL_Window* window() const { return _window; }
+    SDL_Renderer* renderer() const { return _renderer; }
+    const Letterbox& letterbox() const { return _letterbox; }
+
+private:
+    bool CreateWindow();
+    void UpdateLetterbox();
+    void ToggleFullscreen();
+    void WaitForDeadline(int64_t deadlineTicks);
+    int64_t NowTicks() const;
+
+    // SdlHost_Events.cpp
+    void HandleEvent(const SDL_Event& event, std::vector<HostEvent>& events);
+    void HandleWindowEvent(const SDL_WindowEvent& event, std::vector<HostEvent>& events);
+    void HandleKey(const SDL_KeyboardEvent& event);
+    void HandleMouseButton(const SDL_MouseButtonEvent& event);
+    void HandleMouseMotion(const SDL_MouseMotionEvent& event);
+    void HandleFinger(const SDL_TouchFingerEvent& event);
+    void SetFocus(bool focused, std::vector<HostEvent>& events);
+    void SetMinimised(bool minimised, std::vector<HostEvent>& events);
+    void RequestClose(std::vector<HostEvent>& events);
+    void TapCentre();
+
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<SceneRenderer> _scene;
+    bool _sdlStarted = false;
+    const SystemBackend* _system = nullptr;
+    SdlAudio* _audio = nullptr;
+
+    Letterbox _letterbox;
+    TouchTracker _touches;
+    std::vector<Touch> _frameTouches;
+    ButtonLatch _buttons;
+
+    FrameClock _clock{1, 0};
+    FrameLimiter _limiter{FrameClock::kFrameTicks};
+
+    bool _focusAnnounced = false;
+    bool _focused = true;    // a window that never got focus counts as focused
+    bool _hadFocus = false;  // the window manager has given focus at least once
+    bool _minimised = false;
+    bool _paused = false;  // the pause state last delivered
+    bool _closing = false;
+    bool _audioSuspended = false;
+};

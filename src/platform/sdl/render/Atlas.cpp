@@ -1,0 +1,211 @@
+#include "platform/sdl/render/Atlas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "platform/log.h"
+
+namespace {
+constexpr int kWidth = 2048;
+constexpr int kGutter = 2;  // clear texels round every slot: filtering never reaches a neighbour
+constexpr int kRim = 2;     // texels of a disc's picture beyond its radius
+constexpr float kEdge = 1.25f;      // width of a disc's anti-aliased ramp, texels
+constexpr float kSoftCore = 0.55f;  // a soft disc is opaque inside this fraction of its radius
+constexpr float kDiscBase = 8.0f;
+constexpr int kDiscSteps = 13;  // diameters 8 .. 512
+constexpr int kSoftSteps = 11;  // diameters 8 .. 256
+constexpr float kDigitBase = 12.0f;
+constexpr int kDigitSteps = 10;  // line heights 12 .. 272
+constexpr int kBandWidth = 8;
+constexpr int kBandLength = 256;
+constexpr int kWhiteSize = 4;
+constexpr uint32_t kClearWhite = 0x00FFFFFFu;  // white even where clear, so edges never darken
+
+int LadderSize(float base, int step) {
+    return static_cast<int>(std::lround(base * std::exp2(static_cast<float>(step) * 0.5f)));
+}
+
+int NearestStep(float base, float size, int steps) {
+    if (!(size > base)) {
+        return 0;
+    }
+    const int step = static_cast<int>(std::lround(2.0f * std::log2(size / base)));
+    return std::clamp(step, 0, steps - 1);
+}
+
+uint32_t WhiteWithAlpha(float alpha) {
+    const auto a = static_cast<uint32_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
+    return (a << 24) | kClearWhite;
+}
+
+int DigitCellWidth(int line) {
+    return line * 4 / 5 + 2;
+}
+int DigitCellHeight(int line) {
+    return line + line / 8 + 2;
+}
+
+struct Square {
+    int x, y, size;
+};
+
+// Fills a square of the atlas with a round picture: alpha as a function of the distance
+// from the centre in texels and the radius.
+template <class Profile>
+void FillRound(std::vector<uint32_t>& pixels, int stride, Square box, float radius,
+               Profile profile) {
+    const float centre = static_cast<float>(box.size) * 0.5f;
+    for (int j = 0; j < box.size; ++j) {
+        for (int i = 0; i < box.size; ++i) {
+            const float dx = static_cast<float>(i) + 0.5f - centre;
+            const float dy = static_cast<float>(j) + 0.5f - centre;
+            const float alpha = profile(std::sqrt(dx * dx + dy * dy), radius);
+            pixels[static_cast<size_t>((box.y + j) * stride + box.x + i)] = WhiteWithAlpha(alpha);
+        }
+    }
+}
+
+float SharpEdge(float distance, float radius) {
+    return (radius - distance) / kEdge + 0.5f;
+}
+
+float SoftEdge(float distance, float radius) {
+    const float t = std::clamp((radius - distance) / (radius * (1.0f - kSoftCore)), 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
+}  // namespace
+
+Atlas::Atlas(SDL_Renderer* renderer) {
+    for (int k = 0; k < kDiscSteps; ++k) {
+        const int content = LadderSize(kDiscBase, k) + 2 * kRim;
+        _discSlots.push_back(AddSlot(content, content));
+    }
+    for (int k = 0; k < kSoftSteps; ++k) {
+        const int content = LadderSize(kDiscBase, k) + 2 * kRim;
+        _softSlots.push_back(AddSlot(content, content));
+    }
+    for (int k = 0; k < kDigitSteps; ++k) {
+        const int line = LadderSize(kDigitBase, k);
+        std::array<int, 10> cells{};
+        for (int& cell : cells) {
+            cell = AddSlot(DigitCellWidth(line), DigitCellHeight(line));
+        }
+        _digitSlots.push_back(cells);
+        _digits.push_back({line, {}, {}});
+    }
+    _bandSlot = AddSlot(kBandWidth, kBandLength);
+    _whiteSlot = AddSlot(kWhiteSize, kWhiteSize);
+    Pack();
+
+    for (int k = 0; k < kDiscSteps; ++k) {
+        const int diameter = LadderSize(kDiscBase, k);
+        const float reach = static_cast<float>(kRim) / static_cast<float>(diameter);
+        _discs.push_back(RegionOf(_slots[static_cast<size_t>(_discSlots[k])], 0.0f, 0.0f, reach));
+    }
+    for (int k = 0; k < kSoftSteps; ++k) {
+        const int diameter = LadderSize(kDiscBase, k);
+        const float reach = static_cast<float>(kRim) / static_cast<float>(diameter);
+        _softDiscs.push_back(
+            RegionOf(_slots[static_cast<size_t>(_softSlots[k])], 0.0f, 0.0f, reach));
+    }
+    // Inset to texel centres so the band's sides and ends never blend with the gutter.
+    _band = RegionOf(_slots[static_cast<size_t>(_bandSlot)], 1.0f, 0.5f, 0.0f);
+    const Slot& white = _slots[static_cast<size_t>(_whiteSlot)];
+    _white = {(static_cast<float>(white.x) + kWhiteSize * 0.5f) / static_cast<float>(_width),
+              (static_cast<float>(white.y) + kWhiteSize * 0.5f) / static_cast<float>(_height)};
+
+    std::vector<uint32_t> pixels(static_cast<size_t>(_width) * static_cast<size_t>(_height),
+                                 kClearWhite);
+    Rasterise(pixels);
+    _texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                 _width, _height);
+    if (_texture == nullptr) {
+        Log::Error(std::string("Cannot create the atlas texture: ") + SDL_GetError());
+        return;
+    }
+    SDL_UpdateTexture(_texture, nullptr, pixels.data(), _width * 4);
+    SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(_texture, SDL_ScaleModeLinear);
+}
+
+Atlas::~Atlas() {
+    if (_texture != nullptr) {
+        SDL_DestroyTexture(_texture);
+    }
+}
+
+int Atlas::AddSlot(int width, int height) {
+    _slots.push_back({width, height, 0, 0});
+    return static_cast<int>(_slots.size()) - 1;
+}
+
+// Shelves, tallest first: simple, and tight enough for pictures of a few similar shapes.
+void Atlas::Pack() {
+    std::vector<size_t> order(_slots.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [this](size_t a, size_t b) { return _slots[a].height > _slots[b].height; });
+    int x = 0, y = 0, shelf = 0;
+    for (size_t index : order) {
+        Slot& s = _slots[index];
+        const int w = s.width + 2 * kGutter;
+        const int h = s.height + 2 * kGutter;
+        if (x + w > kWidth) {
+            x = 0;
+            y += shelf;
+            shelf = 0;
+        }
+        s.x = x + kGutter;
+        s.y = y + kGutter;
+        x += w;
+        shelf = std::max(shelf, h);
+    }
+    _width = kWidth;
+    _height = y + shelf;
+}
+
+Atlas::Region Atlas::RegionOf(const Slot& slot, float insetU, float insetV, float reach) const {
+    const float w = static_cast<float>(_width);
+    const float h = static_cast<float>(_height);
+    return {(static_cast<float>(slot.x) + insetU) / w, (static_cast<float>(slot.y) + insetV) / h,
+            (static_cast<float>(slot.x + slot.width) - insetU) / w,
+            (static_cast<float>(slot.y + slot.height) - insetV) / h, reach};
+}
+
+void Atlas::Rasterise(std::vector<uint32_t>& pixels) const {
+    for (int k = 0; k < kDiscSteps; ++k) {
+        const Slot& s = _slots[static_cast<size_t>(_discSlots[k])];
+        FillRound(pixels, _width, {s.x, s.y, s.width}, LadderSize(kDiscBase, k) * 0.5f, SharpEdge);
+    }
+    for (int k = 0; k < kSoftSteps; ++k) {
+        const Slot& s = _slots[static_cast<size_t>(_softSlots[k])];
+        FillRound(pixels, _width, {s.x, s.y, s.width}, LadderSize(kDiscBase, k) * 0.5f, SoftEdge);
+    }
+    const Slot& band = _slots[static_cast<size_t>(_bandSlot)];
+    for (int j = 0; j < band.height; ++j) {
+        // Row 0 is the top: clear there, opaque on the last row.
+        const float alpha = static_cast<float>(j) / static_cast<float>(band.height - 1);
+        for (int i = 0; i < band.width; ++i) {
+            pixels[static_cast<size_t>((band.y + j) * _width + band.x + i)] = WhiteWithAlpha(alpha);
+        }
+    }
+    const Slot& white = _slots[static_cast<size_t>(_whiteSlot)];
+    for (int j = 0; j < white.height; ++j) {
+        for (int i = 0; i < white.width; ++i) {
+            pixels[static_cast<size_t>((white.y + j) * _width + white.x + i)] = 0xFFFFFFFFu;
+        }
+    }
+}
+
+const Atlas::Region& Atlas::Disc(float pixelDiameter) const {
+    return _discs[static_cast<size_t>(NearestStep(kDiscBase, pixelDiameter, kDiscSteps))];
+}
+
+const Atlas::Region& Atlas::SoftDisc(float pixelDiameter) const {
+    return _softDiscs[static_cast<size_t>(NearestStep(kDiscBase, pixelDiameter, kSoftSteps))];
+}
+
+const Atlas::DigitLevel& Atlas::Digits(float linePixels) const {
+    return _digits[static_cast<size_t>(NearestStep(kDigitBase, linePixels, kDigitSteps))];
+}

@@ -1,0 +1,98 @@
+// The one texture the world is drawn from. Every picture in it is white with an alpha
+// channel and takes its color from the vertices, so discs, shadows, bands, trails, lines and
+// the digits of the ball labels all go out in depth order in one geometry call.
+//
+// SDL_Renderer has no mipmaps, so the round shapes and the digits are stored at a ladder of
+// sizes half an octave apart; a shape is drawn from the size nearest its size on screen, which
+// keeps its anti-aliased rim one to two pixels wide at any zoom.
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <vector>
+
+#include "platform/render.h"
+#include "platform/sdl/render/FontCache.h"
+
+class Atlas {
+public:
+    // Texture coordinates of a picture drawn over the unit square, and how far (as a fraction
+    // of the square) the picture reaches past each side of it: a disc's smooth rim lies just
+    // outside the square, so its quad is grown by `reach`.
+    struct Region {
+        float u0 = 0.0f;
+        float v0 = 0.0f;
+        float u1 = 0.0f;
+        float v1 = 0.0f;
+        float reach = 0.0f;
+    };
+    struct Glyph {
+        Region region;
+        float width = 0.0f;  // pixels of its level
+        float height = 0.0f;
+        float advance = 0.0f;  // pen advance, pixels of its level
+    };
+    struct DigitLevel {
+        int linePixels = 0;
+        LineMetrics metrics;
+        std::array<Glyph, 10> glyphs{};
+    };
+
+    explicit Atlas(SDL_Renderer* renderer);
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
+    ~Atlas();
+
+    // False when the texture could not be made (logged); nothing can be drawn then.
+    bool ok() const { return _texture != nullptr; }
+    SDL_Texture* texture() const { return _texture; }
+
+    const Region& Disc(float pixelDiameter) const;
+    const Region& SoftDisc(float pixelDiameter) const;
+    // Opaque at the bottom (v1), clear at the top (v0).
+    const Region& Band() const { return _band; }
+    SDL_FPoint White() const { return _white; }
+
+    // The atlas holds the digits of one font and style at a time.
+    bool HoldsDigitsOf(const Font* font, FontStyle style) const {
+        return _digitFont == font && _digitStyle == style && font != nullptr;
+    }
+    bool hasDigits() const { return _digitFont != nullptr; }
+    // Rasterises 0-9 of the font into the atlas, replacing earlier digits; false (logged) when
+    // the font cannot be opened.
+    bool LoadDigits(FontCache& fonts, const Font& font, FontStyle style);
+    // The digits rasterised nearest to a line of `linePixels`.
+    const DigitLevel& Digits(float linePixels) const;
+
+private:
+    struct Slot {
+        int width = 0;
+        int height = 0;
+        int x = 0;
+        int y = 0;
+    };
+    int AddSlot(int width, int height);
+    void Pack();
+    void Rasterise(std::vector<uint32_t>& pixels) const;
+    // insetU, insetV: texels the coordinates stay inside the slot.
+    Region RegionOf(const Slot& slot, float insetU, float insetV, float reach) const;
+    bool LoadDigitLevel(FontCache& fonts, const FontFace& face, size_t level);
+
+    SDL_Texture* _texture = nullptr;
+    int _width = 0;
+    int _height = 0;
+    std::vector<Slot> _slots;
+    std::vector<int> _discSlots;
+    std::vector<int> _softSlots;
+    std::vector<std::array<int, 10>> _digitSlots;
+    int _bandSlot = 0;
+    int _whiteSlot = 0;
+    std::vector<Region> _discs;
+    std::vector<Region> _softDiscs;
+    std::vector<DigitLevel> _digits;
+    Region _band;
+    SDL_FPoint _white{0.0f, 0.0f};
+    const Font* _digitFont = nullptr;
+    FontStyle _digitStyle = FontStyle::Normal;
+};

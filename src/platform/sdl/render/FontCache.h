@@ -1,0 +1,45 @@
+// Open SDL_ttf fonts, one per (file, face, point size, synthetic style), kept until the cache
+// goes; and the sizes and vertical metrics that text layout needs.
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/sdl/render/FontLookup.h"
+
+// Vertical metrics of a line in pixels of the size it was rasterised at.
+struct LineMetrics {
+    int height = 0;     // the line box: ascent + descent; a rendered line is this tall
+    int ascent = 0;     // baseline below the top of the line box
+    int capHeight = 0;  // height of the digits above the baseline: the optical middle is half
+};
+
+class FontCache {
+public:
+    FontCache() = default;
+    FontCache(const FontCache&) = delete;
+    FontCache& operator=(const FontCache&) = delete;
+    ~FontCache();
+
+    // nullptr when the file cannot be opened (logged once per file).
+    TTF_Font* Get(const FontFace& face, int pointSize);
+    // The point size whose line box is closest to `linePixels` tall; 0 if the face won't open.
+    int PointSizeFor(const FontFace& face, float linePixels);
+    static LineMetrics Metrics(TTF_Font* font);
+
+private:
+    struct Entry {
+        FontFace face;
+        int pointSize = 0;
+        TTF_Font* font = nullptr;
+    };
+    struct Probe {
+        FontFace face;
+        float linePerPoint = 0.0f;
+    };
+    std::vector<Entry> _fonts;
+    std::vector<Probe> _probes;
+    std::vector<std::string> _failedFiles;
+};

@@ -1,0 +1,189 @@
+#include "platform/sdl/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/log.h"
+#include "platform/time.h"
+
+namespace {
+constexpr size_t kTextCapacity = 256;
+
+Uint8 Channel(float c) {
+    return static_cast<Uint8>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
+}
+
+// Length of a basis vector of the matrix in the x, y plane.
+float AxisLength(const Matrix4x4& m, int column) {
+    return std::sqrt(m.m[column][0] * m.m[column][0] + m.m[column][1] * m.m[column][1]);
+}
+
+const Atlas::Region* ShapeRegion(const Atlas& atlas, const DrawItem& item, float pixelsPerUnit,
+                                 Atlas::Region& white) {
+    const float diameter =
+        std::max(AxisLength(item.world, 0), AxisLength(item.world, 1)) * pixelsPerUnit;
+    switch (item.shader) {
+        case Shader::Disc:
+            return &atlas.Disc(diameter);
+        case Shader::SoftDisc:
+            return &atlas.SoftDisc(diameter);
+        case Shader::GradientQuad:
+            return &atlas.Band();
+        case Shader::FlatQuad:
+        case Shader::Trail:
+            white = {atlas.White().x, atlas.White().y, atlas.White().x, atlas.White().y, 0.0f};
+            return &white;
+        case Shader::Text:
+        case Shader::Grayscale:
+            break;
+    }
+    return nullptr;
+}
+}  // namespace
+
+SceneRenderer::TtfSession::TtfSession() {
+    if (TTF_Init() != 0) {
+        Log::Error(std::string("SDL_ttf did not start: ") + TTF_GetError());
+    }
+}
+
+SceneRenderer::TtfSession::~TtfSession() {
+    TTF_Quit();
+}
+
+SDL_Color SceneRenderer::ToSdl(Color c, float gray) {
+    const Color g = Gray::Blend(c, gray);
+    return {Channel(g.r), Channel(g.g), Channel(g.b), Channel(g.a)};
+}
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
+    : _renderer(renderer),
+      _atlas(renderer),
+      _text(renderer, _fonts, kTextCapacity),
+      _batch(renderer) {}
+
+SceneRenderer::~SceneRenderer() = default;
+
+SDL_FPoint SceneRenderer::Projection::Apply(const Matrix4x4& m, float x, float y) const {
+    const float wx = m.m[0][0] * x + m.m[1][0] * y + m.m[3][0];
+    const float wy = m.m[0][1] * x + m.m[1][1] * y + m.m[3][1];
+    return {ax * wx + bx, ay * wy + by};
+}
+
+void SceneRenderer::Draw(const SDL_Rect& viewport) {
+    _stats = {};
+    _batch.ResetCounts();
+    _text.BeginFrame();
+    _list.Build(Time::time());
+    if (!_atlas.ok() || viewport.w <= 0 || viewport.h <= 0) {
+        return;
+    }
+    float scaleX = 1.0f, scaleY = 1.0f;
+    SDL_RenderGetScale(_renderer, &scaleX, &scaleY);
+    _outputScale = scaleY > 0.0f ? scaleY : 1.0f;
+    SDL_Rect target{};
+    SDL_RenderGetViewport(_renderer, &target);
+    _viewportIsTarget = target.x == 0 && target.y == 0 && viewport.x == 0 && viewport.y == 0 &&
+                        viewport.w == target.w && viewport.h == target.h;
+
+    SDL_Rect previous{};
+    const bool wasClipped = SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE;
+    SDL_RenderGetClipRect(_renderer, &previous);
+    SDL_RenderSetClipRect(_renderer, &viewport);
+    for (const DrawPass& pass : _list.passes()) {
+        RunPass(pass, viewport);
+    }
+    _batch.Flush();
+    SDL_RenderSetClipRect(_renderer, wasClipped ? &previous : nullptr);
+
+    _stats.passes = static_cast<int>(_list.passes().size());
+    _stats.items = static_cast<int>(_list.items().size());
+    _stats.geometryCalls = _batch.calls();
+    _stats.vertices = _batch.vertices();
+}
+
+void SceneRenderer::RunPass(const DrawPass& pass, const SDL_Rect& viewport) {
+    _batch.Flush();  // what earlier passes drew lies under this pass's clear
+    if (pass.clear) {
+        Clear(viewport, Gray::Blend(pass.clearColor, pass.gray));
+    }
+    Projection p;
+    const float unitX = static_cast<float>(viewport.w) / (2.0f * pass.halfWidth);
+    const float unitY = static_cast<float>(viewport.h) / (2.0f * pass.halfHeight);
+    p.ax = unitX;
+    p.bx = static_cast<float>(viewport.x) + static_cast<float>(viewport.w) * 0.5f -
+           pass.centerX * unitX;
+    p.ay = -unitY;  // world y is up, output y is down
+    p.by = static_cast<float>(viewport.y) + static_cast<float>(viewport.h) * 0.5f +
+           pass.centerY * unitY;
+    p.pixelsPerUnit = unitY * _outputScale;
+    p.gray = pass.gray;
+    const std::vector<DrawItem>& items = _list.items();
+    for (int i = pass.firstItem; i < pass.firstItem + pass.itemCount; ++i) {
+        const DrawItem& item = items[static_cast<size_t>(i)];
+        switch (item.kind) {
+            case DrawItem::Kind::Shape:
+                DrawShape(item, p);
+                break;
+            case DrawItem::Kind::Trail:
+                DrawTrail(item, p);
+                break;
+            case DrawItem::Kind::Text:
+                DrawText(item, p);
+                break;
+        }
+    }
+}
+
+// The clear is opaque whatever the background's alpha: the screen has no see-through pixels.
+// A clear of the whole target is much cheaper than filling a rectangle on most drivers.
+void SceneRenderer::Clear(const SDL_Rect& viewport, Color color) {
+    SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b), 255);
+    if (_viewportIsTarget) {
+        SDL_RenderClear(_renderer);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(_renderer, &viewport);
+}
+
+void SceneRenderer::Quad(const Matrix4x4& m, const Projection& p, float x0, float y0, float x1,
+                         float y1, const Atlas::Region& uv, SDL_Color color) {
+    _batch.Vertex({p.Apply(m, x0, y1), color, {uv.u0, uv.v0}});
+    _batch.Vertex({p.Apply(m, x1, y1), color, {uv.u1, uv.v0}});
+    _batch.Vertex({p.Apply(m, x1, y0), color, {uv.u1, uv.v1}});
+    _batch.Vertex({p.Apply(m, x0, y0), color, {uv.u0, uv.v1}});
+    _batch.QuadOfLastFour();
+}
+
+void SceneRenderer::DrawShape(const DrawItem& item, const Projection& p) {
+    Atlas::Region white;
+    const Atlas::Region* region = ShapeRegion(_atlas, item, p.pixelsPerUnit, white);
+    if (region == nullptr) {
+        return;
+    }
+    _batch.Use(_atlas.texture());
+    const float e = 0.5f + region->reach;
+    Quad(item.world, p, -e, -e, e, e, *region, ToSdl(item.color, p.gray));
+}
+
+// Two vertices per cross-section, two triangles between neighbours; the alpha of each vertex
+// fades the strip, so the atlas's white texel keeps it under the blend mode.
+void SceneRenderer::DrawTrail(const DrawItem& item, const Projection& p) {
+    _batch.Use(_atlas.texture());
+    const SDL_FPoint uv = _atlas.White();
+    const Matrix4x4 identity;
+    const std::vector<StripPoint>& strips = _list.strips();
+    const int first = _batch.next();
+    for (int i = 0; i < item.stripCount; ++i) {
+        const StripPoint& s = strips[static_cast<size_t>(item.firstStrip + i)];
+        const SDL_Color color = ToSdl(s.color, p.gray);
+        _batch.Vertex({p.Apply(identity, s.left.x, s.left.y), color, uv});
+        _batch.Vertex({p.Apply(identity, s.right.x, s.right.y), color, uv});
+    }
+    for (int i = 0; i + 1 < item.stripCount; ++i) {
+        const int a = first + 2 * i;
+        _batch.Triangle(a, a + 1, a + 3);
+        _batch.Triangle(a, a + 3, a + 2);
+    }
+}

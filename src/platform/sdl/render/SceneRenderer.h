@@ -1,0 +1,100 @@
+// Draws the world through its cameras with SDL_Renderer, for the desktop window and for
+// headless screenshots alike.
+//
+//     SDL_Renderer* sdl = CreatePreferredRenderer(window, true);
+//     SceneRenderer scene(sdl);
+//     ...each frame: clear the window black, then
+//     scene.Draw(FitLogicalScreen(outputWidth, outputHeight));
+//     SDL_RenderPresent(sdl);
+//
+// Everything in the world comes from one atlas and goes out in depth order as one
+// SDL_RenderGeometry call per run of the same texture: usually one per camera, plus one per
+// non-numeric text line. A steady scene draws without allocating.
+#pragma once
+
+#include <SDL.h>
+
+#include <utility>
+#include <vector>
+
+#include "platform/render.h"
+#include "platform/sdl/render/Atlas.h"
+#include "platform/sdl/render/DrawList.h"
+#include "platform/sdl/render/FontCache.h"
+#include "platform/sdl/render/GeometryBatch.h"
+#include "platform/sdl/render/TextCache.h"
+
+// What the last Draw did.
+struct RenderStats {
+    int passes = 0;
+    int items = 0;
+    int geometryCalls = 0;
+    int vertices = 0;
+};
+
+// A renderer for the window: SDL's "opengl" driver with batching on, unless the user's
+// SDL_RENDER_DRIVER says otherwise, falling back to any other driver and finally to software.
+// nullptr (logged) when none works. Logs the driver it got.
+SDL_Renderer* CreatePreferredRenderer(SDL_Window* window, bool vsync);
+
+// The largest rectangle of the logical screen's shape (System::screenWidth() x
+// screenHeight()) centred in an output of the given size: where Draw's picture goes.
+SDL_Rect FitLogicalScreen(int outputWidth, int outputHeight);
+
+class SceneRenderer {
+public:
+    // Builds the atlas on `renderer`, which must outlive this object.
+    explicit SceneRenderer(SDL_Renderer* renderer);
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
+    ~SceneRenderer();
+
+    // Draws every camera's picture into `viewport` (output pixels), where the caller has put
+    // the logical screen; nothing outside it is touched, and the clip rectangle is restored.
+    void Draw(const SDL_Rect& viewport);
+
+    const RenderStats& lastFrame() const { return _stats; }
+    const DrawList& drawList() const { return _list; }
+    const Atlas& atlas() const { return _atlas; }
+
+private:
+    // World to output pixels for one pass.
+    struct Projection {
+        float ax = 1.0f, bx = 0.0f, ay = 1.0f, by = 0.0f;
+        float pixelsPerUnit = 1.0f;
+        float gray = 0.0f;
+        SDL_FPoint Apply(const Matrix4x4& m, float x, float y) const;
+    };
+    struct TtfSession {
+        TtfSession();
+        ~TtfSession();
+    };
+
+    // A vertex color: the color blended toward gray, as bytes.
+    static SDL_Color ToSdl(Color c, float gray);
+    void RunPass(const DrawPass& pass, const SDL_Rect& viewport);
+    void Clear(const SDL_Rect& viewport, Color color);
+    void DrawShape(const DrawItem& item, const Projection& p);
+    void DrawTrail(const DrawItem& item, const Projection& p);
+    void DrawText(const DrawItem& item, const Projection& p);
+    void DrawDigits(const DrawItem& item, const TextMesh& mesh, float linePixels,
+                    const Projection& p);
+    void DrawLine(const DrawItem& item, const TextMesh& mesh, float linePixels,
+                  const Projection& p);
+    bool DigitsReady(const TextMesh& mesh);
+    // A textured quad over local rectangle [x0, x1] x [y0, y1].
+    void Quad(const Matrix4x4& m, const Projection& p, float x0, float y0, float x1, float y1,
+              const Atlas::Region& uv, SDL_Color color);
+
+    TtfSession _ttf;  // first in, last out: fonts close before SDL_ttf quits
+    SDL_Renderer* _renderer;
+    FontCache _fonts;
+    Atlas _atlas;
+    TextCache _text;
+    GeometryBatch _batch;
+    DrawList _list;
+    RenderStats _stats;
+    float _outputScale = 1.0f;
+    bool _viewportIsTarget = false;
+    std::vector<std::pair<const Font*, FontStyle>> _digitFailures;
+};

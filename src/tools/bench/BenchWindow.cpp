@@ -1,0 +1,64 @@
+#include "BenchWindow.h"
+
+#include "platform/sdl/render/SceneRenderer.h"
+
+BenchWindow::~BenchWindow() {
+    if (_renderer != nullptr) {
+        SDL_DestroyRenderer(_renderer);
+    }
+    if (_window != nullptr) {
+        SDL_DestroyWindow(_window);
+    }
+    if (_surface != nullptr) {
+        SDL_FreeSurface(_surface);
+    }
+    if (_videoStarted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+bool BenchWindow::Open(int width, int height) {
+    _width = width;
+    _height = height;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        _videoStarted = true;
+        _window = SDL_CreateWindow("plimbo-bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   width, height, SDL_WINDOW_SHOWN);
+        if (_window != nullptr) {
+            _renderer = CreatePreferredRenderer(_window, false);
+        }
+        if (_renderer != nullptr) {
+            return true;
+        }
+    }
+    _error = SDL_GetError();
+    _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    _renderer = _surface != nullptr ? SDL_CreateSoftwareRenderer(_surface) : nullptr;
+    return _renderer != nullptr;
+}
+
+std::string BenchWindow::description() const {
+    SDL_RendererInfo info{};
+    if (_renderer == nullptr || SDL_GetRendererInfo(_renderer, &info) != 0) {
+        return "none";
+    }
+    return std::string(info.name) +
+           (_window != nullptr ? " (window)" : " (off-screen, no display)");
+}
+
+void BenchWindow::Present() {
+    if (_window != nullptr) {
+        SDL_RenderPresent(_renderer);
+    } else {
+        SDL_RenderFlush(_renderer);
+    }
+}
+
+void BenchWindow::PumpEvents() {
+    if (_window == nullptr) {
+        return;
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+    }
+}

@@ -1,0 +1,52 @@
+// The benchmarks of plimbo-bench: each is a named function that returns a few measured
+// figures. A source file adds its own with
+//
+//     namespace { const bool registered = BenchRegistry::Add({"name", "what it measures", Run}); }
+//
+// and the report runs them in name order.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct BenchOptions {
+    int frames = 600;  // measured frames (or iterations) per round
+    int warmup = 60;   // frames run before measuring
+    int rounds = 2;    // alternating rounds, where a benchmark compares two modes
+};
+
+struct BenchMetric {
+    std::string name;
+    double value = 0.0;
+    std::string unit;
+};
+
+struct BenchResult {
+    bool ok = true;
+    std::string error;  // why it could not run, when !ok
+    std::vector<BenchMetric> metrics;
+    std::vector<std::pair<std::string, std::string>> notes;  // conditions worth reporting
+};
+
+struct Benchmark {
+    std::string name;
+    std::string description;
+    std::function<BenchResult(const BenchOptions&)> run;
+};
+
+class BenchRegistry {
+public:
+    static bool Add(Benchmark benchmark);
+    // In name order.
+    static const std::vector<Benchmark>& All();
+};
+
+// Median and high percentile of a series of samples (milliseconds, counts, ...).
+struct SampleStats {
+    double median = 0.0;
+    double p99 = 0.0;
+    double mean = 0.0;
+    static SampleStats Of(std::vector<double> samples);
+};

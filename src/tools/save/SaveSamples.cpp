@@ -1,0 +1,82 @@
+#include "tools/save/SaveSamples.h"
+
+#include "persistence/SaveData_AC.h"
+#include "persistence/SaveData_PlayStatus.h"
+#include "persistence/SaveData_Progress.h"
+#include "persistence/SaveData_PromoCondition.h"
+#include "persistence/SaveData_Setting.h"
+#include "persistence/SaveFile.h"
+#include "platform/random.h"
+
+namespace {
+struct ChainKind {
+    OwnerType owner;
+    TrackIndex track;
+    MoveDirection direction;
+};
+
+// Enemy and pick-up chains on each side track, bouncing both ways.
+constexpr ChainKind kOthers[] = {
+    {OwnerType::HORIZONTAL, TrackIndex::HORIZONTAL_DOWN, MoveDirection::LEFT},
+    {OwnerType::VERTICAL, TrackIndex::VERTICAL_LEFT, MoveDirection::UP},
+    {OwnerType::HORIZONTAL, TrackIndex::HORIZONTAL_UP, MoveDirection::RIGHT},
+    {OwnerType::VERTICAL, TrackIndex::VERTICAL_RIGHT, MoveDirection::DOWN},
+};
+
+std::shared_ptr<BallOwnerData> Chain(const ChainKind& kind, int32_t headPower, int balls,
+                                     int32_t createIndex, Random& random) {
+    auto owner = std::make_shared<BallOwnerData>();
+    owner->_ownerType = kind.owner;
+    owner->_trackIndex = kind.track;
+    owner->_moveDir = kind.direction;
+    owner->_moveDistance = random.Range(-12.0f, 12.0f);
+    owner->_createIndex = createIndex;
+    for (int i = 0; i < balls && headPower - i >= 1; ++i) {
+        const Vector3 position(random.Range(-12.0f, 12.0f), random.Range(-12.0f, 12.0f), 0.0f);
+        owner->_ballData_List.push_back(std::make_shared<BallData>(headPower - i, position));
+    }
+    return owner;
+}
+}  // namespace
+
+std::shared_ptr<PlayStatus> SaveSamples::Snapshot(int32_t level, int chains, uint64_t seed) {
+    Random random(seed);
+    auto status = std::make_shared<PlayStatus>();
+    status->_score = std::make_shared<Wrapped_Float>(static_cast<float>(level) + 0.75f);
+    status->_currentLevel = level;
+    status->_playerData = Chain(
+        {OwnerType::PLAYER, TrackIndex::VERTICAL_CENTER, MoveDirection::NONE}, level, 6, 0, random);
+    status->_enemyData_List.clear();
+    status->_enemyData_List.push_back(
+        Chain({OwnerType::BOSS, TrackIndex::HORIZONTAL_CENTER, MoveDirection::LEFT}, level, 3, 1,
+              random));
+    for (int i = 2; i < chains; ++i) {
+        const ChainKind& kind = kOthers[static_cast<size_t>(i) % std::size(kOthers)];
+        status->_enemyData_List.push_back(
+            Chain(kind, random.Range(1, level), random.Range(1, 7), i, random));
+    }
+    status->_moveState = PlayerMoveState::STAY_UP;
+    status->_createCount = chains;
+    status->_onMove = false;
+    return status;
+}
+
+bool SaveSamples::WriteAll(const std::string& directory) {
+    const std::string base =
+        directory.empty() || directory.back() == '/' ? directory : directory + "/";
+    SaveData_Progress progress;
+    progress._score_Best = 87.5f;
+    SaveData_Setting setting;
+    setting._tutorialPlayed = true;
+    setting._onSound = false;
+    SaveData_PromoCondition promo(DateTime::Now().AddDays(1));
+    promo._playCount = 17;
+    promo._isRated = true;
+    SaveData_AC ac;
+    ac._elapsedTime = 42.25f;
+    SaveData_PlayStatus play;
+    play._playStatus = Snapshot();
+    return SaveFile::Store(base + "d1", progress) && SaveFile::Store(base + "d2", setting) &&
+           SaveFile::Store(base + "PromoCondition", promo) && SaveFile::Store(base + "ac", ac) &&
+           SaveFile::Store(base + "p", play);
+}

@@ -1,0 +1,77 @@
+// plimbo-save: reads and checks save files.
+//   plimbo-save dump FILE    any MS-NRBF stream as JSON, or the error and its offset
+//   plimbo-save check DIR    the five save files as the game would load them
+//   plimbo-save sample DIR   writes the five files of a played game (a level-16 snapshot)
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+#include <CLI/CLI.hpp>
+
+#include "platform/system.h"
+#include "tools/save/SaveDump.h"
+#include "tools/save/SaveSamples.h"
+
+namespace {
+// Far above any save file; keeps a mistaken argument from filling memory.
+constexpr size_t kMaxDumpBytes = size_t{64} << 20;
+
+int Dump(const std::string& file) {
+    const std::optional<std::vector<uint8_t>> bytes = System::ReadFile(file, kMaxDumpBytes);
+    if (!bytes) {
+        std::cout << nlohmann::json{{"error", "cannot read " + file}}.dump(2) << "\n";
+        return 2;
+    }
+    const nlohmann::json out = SaveDump::Dump(*bytes);
+    std::cout << out.dump(2) << "\n";
+    return out.contains("error") ? 1 : 0;
+}
+
+int Check(const std::string& directory, bool asJson) {
+    const nlohmann::json report = SaveDump::Check(directory);
+    bool allLoad = true;
+    for (const nlohmann::json& entry : report) {
+        allLoad = allLoad && entry["status"] != "defaulted";
+        if (!asJson) {
+            std::cout << entry["file"].get<std::string>() << ": "
+                      << entry["status"].get<std::string>();
+            if (entry.contains("reason")) {
+                std::cout << " (" << entry["reason"].get<std::string>() << ")";
+            }
+            std::cout << "\n";
+        }
+    }
+    if (asJson) {
+        std::cout << report.dump(2) << "\n";
+    }
+    return allLoad ? 0 : 1;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Reads and checks PLIMBO save files"};
+    app.require_subcommand(1);
+    std::string file;
+    std::string directory;
+    bool asJson = false;
+    CLI::App* dump = app.add_subcommand("dump", "Print any MS-NRBF stream as JSON");
+    dump->add_option("FILE", file, "The file to read")->required();
+    CLI::App* check = app.add_subcommand("check", "Load the five save files as the game would");
+    check->add_option("DIR", directory, "The save folder")->required();
+    check->add_flag("--json", asJson, "Print the report as JSON");
+    CLI::App* sample = app.add_subcommand("sample", "Write the save files of a played game");
+    sample->add_option("DIR", directory, "An existing folder")->required();
+    CLI11_PARSE(app, argc, argv);
+
+    if (dump->parsed()) {
+        return Dump(file);
+    }
+    if (check->parsed()) {
+        return Check(directory, asJson);
+    }
+    if (!SaveSamples::WriteAll(directory)) {
+        std::cerr << "cannot write the save files into " << directory << "\n";
+        return 1;
+    }
+    return 0;
+}

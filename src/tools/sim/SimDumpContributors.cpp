@@ -1,0 +1,34 @@
+// The dump's contributors, one row each, in the order their fields appear. A subsystem adds
+// its state by writing a contributor function (in its own file here) and a row below.
+#include "platform/time.h"
+#include "tools/sim/SimContext.h"
+#include "tools/sim/SimDump.h"
+
+namespace {
+double Seconds(int64_t ticks) {
+    return static_cast<double>(ticks) / static_cast<double>(TimeControl::kTicksPerSecond);
+}
+
+// frame: frames run; time: the game's scaled seconds (stands still while paused or at time
+// scale 0); realTime: the virtual clock's seconds; fixedSteps: fixed steps run.
+void DumpClock(const SimContext& sim, DumpFields& fields) {
+    fields["frame"] = sim.loop().frames();
+    fields["time"] = Seconds(TimeControl::ScaledTicks());
+    fields["realTime"] = sim.host().clock().seconds();
+    fields["timeScale"] = SimDump::JsonFloat(Time::timeScale());
+    fields["fixedSteps"] = sim.loop().fixedSteps();
+}
+// sounds: the clips played since the previous dump, in order.
+void DumpSounds(const SimContext& sim, DumpFields& fields) {
+    DumpFields names = DumpFields::array();
+    for (const AudioPlayRecord& play : sim.audio().TakeNewPlays()) {
+        names.push_back(play.clip);
+    }
+    fields["sounds"] = std::move(names);
+}
+}  // namespace
+
+void AddSimDumpContributors(SimDump& dump) {
+    dump.Add("clock", DumpClock);
+    dump.Add("sounds", DumpSounds);
+}

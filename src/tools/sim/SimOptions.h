@@ -1,0 +1,43 @@
+// The simulator's command line. Every option has the desktop's behaviour as its default, so a
+// bare run is the game as a player would start it, on a 1080 x 1920 screen.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/headless/HeadlessSystem.h"
+
+namespace CLI {
+class App;
+}
+
+// Which recording fake stands in for the ad network and for the game services.
+enum class SimAds { Fill, Fail };
+enum class SimServices { In, Out, Refuse };
+
+struct ScreenSize {
+    int width = 1080;
+    int height = 1920;
+};
+
+struct SimOptions {
+    std::optional<uint64_t> seed;  // none: every random source is clock-seeded
+    ScreenSize screen;
+    SystemLanguage language = SystemLanguage::English;
+    RuntimePlatform platform = RuntimePlatform::Other;
+    std::string dataDirectory;  // empty: a fresh temporary directory, removed at exit
+    std::string scriptPath;     // empty: no script; "-": standard input
+    std::optional<double> autoplaySeconds;
+    bool render = false;
+    SimAds ads = SimAds::Fail;
+    SimServices services = SimServices::In;
+
+    // Declares the options on app; their values land here when app parses.
+    void AddTo(CLI::App& app);
+    // The device the headless system backend presents, saving into dataDirectoryIn.
+    HeadlessSystemSettings SystemSettings(const std::string& dataDirectoryIn) const;
+
+    // "1080x1920" into a size with sides of 1 to 16384; nothing when malformed.
+    static std::optional<ScreenSize> ParseScreenSize(const std::string& text);
+};

@@ -1,0 +1,122 @@
+// plimbo-sim: runs the real game without a window, at 60 frames of exactly 1/60 s per virtual
+// second and as fast as the machine allows, from a script; `dump` lines print the state as
+// JSON on standard output. Log lines go to standard error.
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include "platform/audio.h"
+#include "platform/headless/HeadlessAudio.h"
+#include "platform/headless/HeadlessHost.h"
+#include "platform/headless/HeadlessSystem.h"
+#include "platform/host.h"
+#include "platform/log.h"
+#include "platform/random.h"
+#include "platform/routine.h"
+#include "platform/scene.h"
+#include "platform/sdl/render/Screenshot.h"
+#include "platform/system.h"
+#include "scene/MainScene.h"
+#include "tools/sim/JsonOutput.h"
+#include "tools/sim/SimContext.h"
+#include "tools/sim/SimScript.h"
+#include "tools/sim/TemporaryDirectory.h"
+
+namespace {
+// No script is an empty one: the game starts and the run ends.
+std::optional<SimScript> LoadScript(const std::string& path) {
+    if (path.empty()) {
+        std::istringstream none;
+        return SimScript::Compile(none, "(none)", std::cerr);
+    }
+    if (path == "-") {
+        return SimScript::Compile(std::cin, "<stdin>", std::cerr);
+    }
+    std::ifstream file(path);
+    if (!file) {
+        std::cerr << "plimbo-sim: cannot read the script " << path << '\n';
+        return std::nullopt;
+    }
+    return SimScript::Compile(file, path, std::cerr);
+}
+
+// The installed backends, for exactly the lifetime of the run.
+class BackendInstall {
+public:
+    BackendInstall(HeadlessSystem& system, HeadlessAudio& audio) {
+        System::Install(&system);
+        Audio::Install(&audio);
+    }
+    ~BackendInstall() {
+        // The scene goes first: its sources and objects still reach the backends.
+        RoutineRunner::Clear();
+        Scene::Clear();
+        Audio::Install(nullptr);
+        System::Install(nullptr);
+    }
+    BackendInstall(const BackendInstall&) = delete;
+    BackendInstall& operator=(const BackendInstall&) = delete;
+};
+
+bool RunGame(const SimOptions& options, const SimScript& script, const std::string& dataDirectory,
+             JsonOutput& output) {
+    Random::SetGlobalSeed(options.seed);
+    HeadlessSystem system(options.SystemSettings(dataDirectory));
+    HeadlessHost host(system);
+    HeadlessAudio audio(host.clock());
+    if (options.render) {
+        host.SetScreenshotRenderer(RenderSceneToPng);
+    }
+    const BackendInstall installed(system, audio);
+
+    BuildMainScene();
+    HostLoop loop(host);
+    loop.Start();
+
+    SimDump dump;
+    AddSimDumpContributors(dump);
+    SimContext sim(loop, {host, audio, system}, options, dump,
+                   [&output](const std::string& line) { output.WriteLine(line); });
+    const bool ok = script.Run(sim, std::cerr);
+    if (ok && options.autoplaySeconds) {
+        Log::Warning("--autoplay: this build has no autoplay bot yet; nothing was played");
+    }
+    return ok;
+}
+
+int Run(const SimOptions& options) {
+    const std::optional<SimScript> script = LoadScript(options.scriptPath);
+    if (!script) {
+        return 1;
+    }
+    JsonOutput output;
+    const bool fresh = options.dataDirectory.empty();
+    const std::optional<TemporaryDirectory> temporary =
+        fresh ? TemporaryDirectory::Create("plimbo-sim-") : std::nullopt;
+    if (fresh && !temporary) {
+        return 1;
+    }
+    const std::string dataDirectory = fresh ? temporary->path() : options.dataDirectory;
+    if (!System::CreateDirectories(dataDirectory)) {
+        Log::Error("Cannot create the data directory " + dataDirectory);
+        return 1;
+    }
+    return RunGame(options, *script, dataDirectory, output) ? 0 : 1;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    SimOptions options;
+    CLI::App app("Runs PLIMBO without a window from a script and prints its state as JSON lines.",
+                 "plimbo-sim");
+    options.AddTo(app);
+    CLI11_PARSE(app, argc, argv);
+    try {
+        return Run(options);
+    } catch (const std::exception& e) {
+        Log::Exception(std::string("plimbo-sim stopped: ") + e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,113 @@
+// Chains made by hand on the small play field of the ball tests, stepped as the host steps
+// them: every chain's fixed-step work, then the contact pass. No play manager is involved;
+// each chain's callbacks write what happened into one event list.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/BallOwner.h"
+#include "game/ball/BallWorld.h"
+#include "platform/physics.h"
+#include "scene/BallOwnerTemplate.h"
+
+class ChainWorld : public BallWorld {
+protected:
+    struct ChainSpec {
+        ChainSpec(OwnerType typeIn, std::vector<int> powersIn, int createIndexIn = 2,
+                  TrackIndex trackIn = TrackIndex::HORIZONTAL_CENTER,
+                  MoveDirection dirIn = MoveDirection::NONE, std::vector<Vector3> positionsIn = {})
+            : type(typeIn),
+              powers(std::move(powersIn)),
+              createIndex(createIndexIn),
+              track(trackIn),
+              dir(dirIn),
+              positions(std::move(positionsIn)) {}
+        OwnerType type;
+        std::vector<int> powers;
+        int createIndex;
+        TrackIndex track;
+        MoveDirection dir;
+        // Where the balls stand, head first; missing entries stand at the head's place.
+        std::vector<Vector3> positions;
+    };
+
+    void TearDown() override {
+        chains.clear();
+        BallWorld::TearDown();
+    }
+
+    // A chain from the template, initialised from a record like the play manager's, with every
+    // callback reporting into `events`.
+    BallOwner* MakeChain(const ChainSpec& spec) {
+        const Vector3 head = spec.positions.empty() ? Vector3() : spec.positions.front();
+        auto record =
+            std::make_shared<BallOwnerData>(spec.type, spec.powers.empty() ? 1 : spec.powers[0],
+                                            spec.track, spec.dir, head, spec.createIndex);
+        record->_ballData_List.clear();
+        for (size_t i = 0; i < spec.powers.size(); ++i) {
+            const Vector3 at = i < spec.positions.size() ? spec.positions[i] : head;
+            record->_ballData_List.push_back(std::make_shared<BallData>(spec.powers[i], at));
+        }
+        BallOwner* chain = Instantiate(BallOwnerPrefab())->GetComponent<BallOwner>();
+        chain->Initialize(
+            record, [this](BallOwner* c) { events.push_back(Name(c) + " headPowerUp"); },
+            [this](BallOwner* c) {
+                events.push_back(Name(c) + " moveEnd " + DirName(c->_moveDir()));
+            },
+            [this](BallOwner* c) {
+                events.push_back(Name(c) + " mergeFinished " + std::to_string(c->_Score()));
+            },
+            [this](BallOwner* c) { events.push_back(Name(c) + " die"); });
+        chains.push_back(chain);
+        return chain;
+    }
+
+    // The player chain's end callback, as the play manager's would be given.
+    Action<MoveDirection> EndAction(BallOwner* chain) {
+        return [this, chain](MoveDirection dir) {
+            events.push_back("end " + DirName(dir) + " with moveDir " + DirName(chain->_moveDir()));
+        };
+    }
+
+    // One fixed step: every chain by index, then the contact pass.
+    void FixedStep() {
+        for (size_t i = 0; i < chains.size(); ++i) {
+            chains[i]->FixedMoveNext();
+        }
+        Physics::RunContactPass();
+    }
+
+    // Fixed steps until the chain's movement task is gone or the limit is hit; the steps run.
+    int StepUntilRest(BallOwner* chain, int limit = 1000) {
+        int steps = 0;
+        while (chain->_thread_Move.IsSet() && steps < limit) {
+            FixedStep();
+            ++steps;
+        }
+        return steps;
+    }
+
+    std::vector<int> Powers(const BallOwner* chain) const {
+        std::vector<int> powers;
+        for (const Ball* ball : chain->_ball_List) {
+            powers.push_back(ball->_Power());
+        }
+        return powers;
+    }
+
+    static Vector3 At(const Ball* ball) { return ball->_transform->localPosition; }
+
+    static std::string DirName(MoveDirection dir) {
+        static const char* const names[] = {"UP", "DOWN", "RIGHT", "LEFT", "NONE"};
+        return names[static_cast<int>(dir)];
+    }
+
+    std::string Name(const BallOwner* chain) const {
+        return "chain" + std::to_string(chain->_CreateIndex());
+    }
+
+    std::vector<BallOwner*> chains;
+    std::vector<std::string> events;
+};

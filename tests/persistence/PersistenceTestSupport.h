@@ -1,0 +1,76 @@
+// Test fixtures for the save code: a throw-away directory, a system backend whose data
+// directories point into it, and a capture of the log.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/system.h"
+
+// A fresh directory under the system's temporary directory, removed with everything in it.
+class TempDirectory {
+public:
+    TempDirectory();
+    ~TempDirectory();
+    TempDirectory(const TempDirectory&) = delete;
+    TempDirectory& operator=(const TempDirectory&) = delete;
+
+    const std::filesystem::path& path() const { return _path; }
+    // The path of `name` inside the directory, as text.
+    std::string File(const std::string& name) const { return (_path / name).string(); }
+
+private:
+    std::filesystem::path _path;
+};
+
+// A backend for the platform seam that answers the data-directory and platform questions and
+// does nothing else. Installed for its lifetime.
+class FakeSystem : public SystemBackend {
+public:
+    explicit FakeSystem(std::string dataDirectory,
+                        RuntimePlatform platform = RuntimePlatform::Other);
+    ~FakeSystem() override;
+
+    SystemLanguage Language() const override { return SystemLanguage::English; }
+    RuntimePlatform Platform() const override { return _platform; }
+    int ScreenWidth() const override { return 1080; }
+    int ScreenHeight() const override { return 1920; }
+    void SetSleepTimeout(SleepTimeout) override {}
+    void OpenURL(const std::string&) override {}
+    void Quit() override {}
+    bool QuitRequested() const override { return false; }
+    std::string PersistentDataPath() const override { return _dataDirectory; }
+    std::string DataPath() const override { return _dataDirectory; }
+    void SetClipboardText(const std::string&) override {}
+
+private:
+    std::string _dataDirectory;
+    RuntimePlatform _platform;
+};
+
+// Collects the log's entries while it lives.
+class LogCapture {
+public:
+    struct Entry {
+        LogLevel level;
+        std::string message;
+    };
+
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<Entry>& entries() const { return _entries; }
+    size_t Count(LogLevel level) const;
+    void Clear() { _entries.clear(); }
+
+private:
+    std::vector<Entry> _entries;
+};
+
+std::vector<uint8_t> ReadBytes(const std::string& path);
+void WriteBytes(const std::string& path, const std::vector<uint8_t>& bytes);

@@ -1,0 +1,201 @@
+// End-to-end: the real plimbo-sim runs each script of scripts/ with --seed 1, and the JSON
+// lines it prints must match NAME.expected line for line, on the fields each expected line
+// gives. Standard output must hold JSON lines only.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct SimRun {
+    int exitCode = -1;
+    std::vector<std::string> lines;  // standard output
+    std::string errors;              // standard error
+};
+
+std::string Quote(const std::string& text) {
+    return "'" + text + "'";
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// This process's own scratch root (tests may run in parallel processes), removed at exit.
+class ScratchRoot : public ::testing::Environment {
+public:
+    static fs::path Path() {
+        return fs::temp_directory_path() / ("plimbo-sim-test-" + std::to_string(::getpid()));
+    }
+    void TearDown() override { fs::remove_all(Path()); }
+};
+const ::testing::Environment* const g_scratchRoot =
+    ::testing::AddGlobalTestEnvironment(new ScratchRoot);
+
+fs::path ScratchDirectory(const std::string& name) {
+    const fs::path dir = ScratchRoot::Path() / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+// Runs "[env] plimbo-sim ARGS"; a shell runs it so that stdin can be redirected.
+SimRun RunSim(const std::string& args, const std::string& env = {}) {
+    const fs::path errorsFile = ScratchDirectory("stderr") / "stderr.txt";
+    const std::string command =
+        env + " " + Quote(PLIMBO_SIM) + " " + args + " 2>" + Quote(errorsFile.string());
+    SimRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    std::string current;
+    for (int c; (c = std::fgetc(pipe)) != EOF;) {
+        if (c == '\n') {
+            run.lines.push_back(current);
+            current.clear();
+        } else {
+            current.push_back(static_cast<char>(c));
+        }
+    }
+    const int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.errors = ReadAll(errorsFile);
+    return run;
+}
+
+std::string Script(const std::string& name) {
+    return std::string(SIM_SCRIPTS) + "/" + name;
+}
+
+std::vector<json> ExpectedLines(const std::string& name) {
+    std::ifstream in(Script(name + ".expected"));
+    std::vector<json> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty()) {
+            lines.push_back(json::parse(line));
+        }
+    }
+    return lines;
+}
+
+void ExpectMatches(const SimRun& run, const std::vector<json>& expected) {
+    ASSERT_EQ(run.lines.size(), expected.size()) << run.errors;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const json actual = json::parse(run.lines[i], nullptr, false);
+        ASSERT_TRUE(actual.is_object()) << "not a JSON object: " << run.lines[i];
+        for (const auto& [field, value] : expected[i].items()) {
+            EXPECT_EQ(actual.value(field, json()), value)
+                << "line " << i + 1 << " field " << field << " in " << run.lines[i];
+        }
+    }
+}
+
+struct ScriptCase {
+    const char* name;
+    int exitCode;
+    const char* errorText;  // must appear on standard error
+};
+
+void PrintTo(const ScriptCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SimScriptsTest : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(SimScriptsTest, PrintsTheExpectedLines) {
+    const ScriptCase& c = GetParam();
+    const SimRun run = RunSim("--seed 1 --script " + Quote(Script(std::string(c.name) + ".sim")));
+    EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
+    EXPECT_NE(run.errors.find(c.errorText), std::string::npos) << run.errors;
+    ExpectMatches(run, ExpectedLines(c.name));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, SimScriptsTest,
+    ::testing::Values(ScriptCase{"one_second", 0, ""}, ScriptCase{"wait", 0, ""},
+                      ScriptCase{"pause", 0, ""}, ScriptCase{"focus", 0, ""},
+                      ScriptCase{"quit", 0, "quit.sim:5: the game has quit"},
+                      ScriptCase{"malformed", 1, "malformed.sim:4: unknown command \"frmaes\""}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST(SimTest, AScriptOnStandardInputPrintsOneSecondAsOneLine) {
+    const SimRun run = RunSim("--script - <" + Quote(Script("one_second.sim")));
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    ExpectMatches(run, ExpectedLines("one_second"));
+}
+
+TEST(SimTest, TheSameSeededScriptPrintsTheSameLinesTwice) {
+    const std::string args = "--seed 1 --script " + Quote(Script("determinism.sim"));
+    const SimRun first = RunSim(args);
+    const SimRun second = RunSim(args);
+    EXPECT_EQ(first.exitCode, 0) << first.errors;
+    EXPECT_EQ(first.lines.size(), 3u);
+    EXPECT_EQ(first.lines, second.lines);
+}
+
+TEST(SimTest, TheDefaultDataDirectoryIsFreshAndRemovedAtExit) {
+    const fs::path tmp = ScratchDirectory("tmpdir");
+    const SimRun run =
+        RunSim("--script " + Quote(Script("one_second.sim")), "TMPDIR=" + Quote(tmp));
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_TRUE(fs::is_empty(tmp));
+}
+
+TEST(SimTest, AGivenDataDirectoryIsCreatedAndKept) {
+    const fs::path dir = ScratchDirectory("datadir") / "saves" / "deep";
+    const SimRun run =
+        RunSim("--data-dir " + Quote(dir) + " --script " + Quote(Script("wait.sim")));
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_TRUE(fs::is_directory(dir));
+}
+
+// A PNG's width and height, read from its header chunk; 0 x 0 when it is not a PNG.
+std::pair<uint32_t, uint32_t> PngSize(const fs::path& path) {
+    const std::string bytes = ReadAll(path);
+    const auto word = [&bytes](size_t at) {
+        uint32_t value = 0;
+        for (size_t i = 0; i < 4; ++i) {
+            value = (value << 8) | static_cast<unsigned char>(bytes[at + i]);
+        }
+        return value;
+    };
+    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) {
+        return {0, 0};
+    }
+    return {word(16), word(20)};
+}
+
+TEST(SimTest, ScreenshotWithRenderWritesAPngOfTheScreenSize) {
+    const fs::path dir = ScratchDirectory("screenshot");
+    const fs::path shot = dir / "shot.png";
+    std::ofstream(dir / "shot.sim") << "frames 5\nscreenshot " << shot.string() << "\ndump\n";
+    const SimRun run =
+        RunSim("--render --screen 270x480 --script " + Quote((dir / "shot.sim").string()));
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.lines.size(), 1u);
+    EXPECT_EQ(PngSize(shot), std::make_pair(270u, 480u));
+}
+
+TEST(SimTest, BadOptionsAreRefused) {
+    for (const char* args :
+         {"--seed -1", "--screen 1080", "--screen 0x100", "--lang fr", "--platform web",
+          "--autoplay -2", "--ads maybe", "--services on", "--script /nonexistent/x.sim"}) {
+        const SimRun run = RunSim(args);
+        EXPECT_NE(run.exitCode, 0) << args;
+        EXPECT_FALSE(run.errors.empty()) << args;
+        EXPECT_TRUE(run.lines.empty()) << args;
+    }
+}
+}  // namespace

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The real game under a virtual X server: it opens its portrait window, keeps presenting
+# frames, and quits cleanly (exit 0) when the window is closed as by its close button.
+#
+# usage: window_test.sh PLIMBO WM_DELETE OUTPUT_DIR [--picture]
+#   --picture also requires the letterboxed screen to show something other than black.
+# Exits 77 (skipped) when the tools it needs are missing; scripts/setup installs them.
+set -uo pipefail
+
+plimbo="$1"
+wm_delete="$2"
+out="$3"
+check_picture="${4:-}"
+
+skip() { echo "SKIP: $*"; exit 77; }
+fail() { echo "FAIL: $*"; [ -f "$out/plimbo.log" ] && sed 's/^/  plimbo: /' "$out/plimbo.log"; exit 1; }
+
+command -v Xvfb >/dev/null || skip "Xvfb is not installed (package xvfb)"
+command -v xdotool >/dev/null || skip "xdotool is not installed (package xdotool)"
+[ -x "$wm_delete" ] || skip "no wm_delete helper (the X11 development files were missing)"
+
+mkdir -p "$out"
+rm -f "$out"/*.png "$out/plimbo.log"
+work="$(mktemp -d)"
+xvfb_pid=""
+game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display itself and writes its number to the descriptor.
+Xvfb -displayfd 3 -screen 0 1280x2048x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    sleep 0.1
+done
+[ -s "$work/display" ] || fail "Xvfb did not report its display"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+mkdir -p "$work/data"
+PLIMBO_DATA_DIR="$work/data" "$plimbo" >"$out/plimbo.log" 2>&1 &
+game_pid=$!
+
+window="$(timeout 20 xdotool search --sync --name '^PLIMBO$' | head -n1)"
+[ -n "$window" ] || fail "no window titled PLIMBO appeared"
+sleep 2
+kill -0 "$game_pid" 2>/dev/null || fail "plimbo exited while it should be running"
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "window $window: ${WIDTH}x${HEIGHT} at ${X},${Y}"
+[ "$HEIGHT" -gt "$WIDTH" ] || fail "the window is not portrait"
+# 9:16 within a pixel of rounding.
+[ $((WIDTH * 16 - HEIGHT * 9)) -le 16 ] && [ $((HEIGHT * 9 - WIDTH * 16)) -le 16 ] ||
+    fail "the window is not 9:16"
+
+if command -v import >/dev/null && command -v convert >/dev/null; then
+    import -window root "$out/screen.png" || fail "no screenshot"
+    convert "$out/screen.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/window.png"
+    brightest="$(convert "$out/window.png" -colorspace Gray -format '%[fx:maxima]' info:)"
+    echo "screenshot: $out/window.png (brightest grey level $brightest)"
+    if [ "$check_picture" = "--picture" ] && [ "$brightest" = "0" ]; then
+        fail "the window shows nothing but black"
+    fi
+else
+    echo "note: ImageMagick is not installed (package imagemagick); no screenshot taken"
+fi
+
+"$wm_delete" "$window" || fail "could not ask the window to close"
+for _ in $(seq 100); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$game_pid" 2>/dev/null && fail "plimbo did not quit within 10 s of its window closing"
+wait "$game_pid"
+status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "plimbo exited with status $status"
+echo "PASS: plimbo opened its window, kept running and quit cleanly"
