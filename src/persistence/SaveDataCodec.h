@@ -10,6 +10,10 @@
 
 #include "persistence/SaveData.h"
 
+namespace nrbf {
+struct Stream;
+}
+
 class SaveDataCodec {
 public:
     template <typename T>
@@ -23,4 +27,7 @@ public:
     // For each of the five record classes.
     template <typename T>
     static Decoded<T> Decode(std::span<const uint8_t> bytes);
+    // The same from a stream the record layer has already read.
+    template <typename T>
+    static Decoded<T> Decode(const nrbf::Stream& stream);
 };

@@ -177,22 +177,23 @@ const nrbf::ClassShape& ShapeOf(const SaveData_PlayStatus*) {
 
 template <typename T>
 SaveDataCodec::Decoded<T> SaveDataCodec::Decode(std::span<const uint8_t> bytes) {
-    Decoded<T> decoded;
     const nrbf::DecodeResult stream = nrbf::RecordReader::Decode(bytes);
     if (!stream.ok()) {
-        decoded.error = stream.error->Describe();
-        return decoded;
+        return {nullptr, stream.error->Describe()};
     }
-    SaveGraphReader in(stream.stream);
+    return Decode<T>(stream.stream);
+}
+
+template <typename T>
+SaveDataCodec::Decoded<T> SaveDataCodec::Decode(const nrbf::Stream& stream) {
+    SaveGraphReader in(stream);
     const Object* root = nullptr;
     auto record = std::make_shared<T>();
     if (!in.CheckAllowList() || !in.Root(ShapeOf(record.get()), root) ||
         !ReadRecord(in, *root, *record)) {
-        decoded.error = in.error();
-        return decoded;
+        return {nullptr, in.error()};
     }
-    decoded.record = std::move(record);
-    return decoded;
+    return {std::move(record), {}};
 }
 
 template SaveDataCodec::Decoded<SaveData_Progress> SaveDataCodec::Decode(std::span<const uint8_t>);
@@ -202,3 +203,8 @@ template SaveDataCodec::Decoded<SaveData_PromoCondition> SaveDataCodec::Decode(
 template SaveDataCodec::Decoded<SaveData_AC> SaveDataCodec::Decode(std::span<const uint8_t>);
 template SaveDataCodec::Decoded<SaveData_PlayStatus> SaveDataCodec::Decode(
     std::span<const uint8_t>);
+template SaveDataCodec::Decoded<SaveData_Progress> SaveDataCodec::Decode(const nrbf::Stream&);
+template SaveDataCodec::Decoded<SaveData_Setting> SaveDataCodec::Decode(const nrbf::Stream&);
+template SaveDataCodec::Decoded<SaveData_PromoCondition> SaveDataCodec::Decode(const nrbf::Stream&);
+template SaveDataCodec::Decoded<SaveData_AC> SaveDataCodec::Decode(const nrbf::Stream&);
+template SaveDataCodec::Decoded<SaveData_PlayStatus> SaveDataCodec::Decode(const nrbf::Stream&);

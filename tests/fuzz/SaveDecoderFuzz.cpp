@@ -1,7 +1,7 @@
 // libFuzzer target: arbitrary bytes through everything that reads a save file: the record
 // layer, the mapping onto each of the five record classes, and the plimbo-save dump. Beyond
-// the sanitizers' findings it checks one property: whatever decodes as a record encodes again
-// to bytes that decode to the same bytes once more.
+// the sanitizers' findings it checks one property: whatever maps to a record encodes again to
+// bytes that decode and encode to the very same bytes.
 #include <cstdint>
 #include <cstdlib>
 #include <span>
@@ -12,12 +12,13 @@
 #include "persistence/SaveData_Progress.h"
 #include "persistence/SaveData_PromoCondition.h"
 #include "persistence/SaveData_Setting.h"
+#include "persistence/nrbf/RecordReader.h"
 #include "tools/save/SaveDump.h"
 
 namespace {
 template <typename T>
-void DecodeAs(std::span<const uint8_t> bytes) {
-    const SaveDataCodec::Decoded<T> decoded = SaveDataCodec::Decode<T>(bytes);
+void MapAs(const nrbf::Stream& stream) {
+    const SaveDataCodec::Decoded<T> decoded = SaveDataCodec::Decode<T>(stream);
     if (!decoded.record) {
         return;
     }
@@ -30,12 +31,15 @@ void DecodeAs(std::span<const uint8_t> bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::span<const uint8_t> bytes(data, size);
-    DecodeAs<SaveData_Progress>(bytes);
-    DecodeAs<SaveData_Setting>(bytes);
-    DecodeAs<SaveData_PromoCondition>(bytes);
-    DecodeAs<SaveData_AC>(bytes);
-    DecodeAs<SaveData_PlayStatus>(bytes);
-    SaveDump::Dump(bytes).dump();
+    const nrbf::DecodeResult decoded = nrbf::RecordReader::Decode(std::span(data, size));
+    if (!decoded.ok()) {
+        return 0;
+    }
+    MapAs<SaveData_Progress>(decoded.stream);
+    MapAs<SaveData_Setting>(decoded.stream);
+    MapAs<SaveData_PromoCondition>(decoded.stream);
+    MapAs<SaveData_AC>(decoded.stream);
+    MapAs<SaveData_PlayStatus>(decoded.stream);
+    SaveDump::Dump(decoded.stream).dump();
     return 0;
 }

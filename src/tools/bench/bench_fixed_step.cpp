@@ -23,7 +23,6 @@
 #include "game/BallOwner.h"
 #include "game/InGame_Imp.h"
 #include "look/ColorSet.h"
-#include "look/CurveHolder.h"
 #include "look/MaterialHolder_Imp.h"
 #include "look/ObjectPool_Imp.h"
 #include "platform/physics.h"
@@ -53,7 +52,7 @@ struct TrackLane {
 const TrackLane kLanes[] = {
     {TrackIndex::HORIZONTAL_DOWN, OwnerType::HORIZONTAL, MoveDirection::LEFT, Vector3::left(),
      &InGame_Imp::_HorizontalLine_Down_Y_Current},
-    {TrackIndex::HORIZONTAL_CENTER, OwnerType::BOSS, MoveDirection::RIGHT, Vector3::right(),
+    {TrackIndex::HORIZONTAL_CENTER, OwnerType::HORIZONTAL, MoveDirection::RIGHT, Vector3::right(),
      &CentreLine},
     {TrackIndex::HORIZONTAL_UP, OwnerType::HORIZONTAL, MoveDirection::LEFT, Vector3::left(),
      &InGame_Imp::_HorizontalLine_Up_Y_Current},
@@ -115,7 +114,6 @@ public:
         _previousLevel = InGame_Imp::_CurrentLevel;
         InGame_Imp::_CurrentLevel = kLevel;
         ColorSet::Initialize();
-        CurveHolder::Initialize();
         GameObject* holders = GameObject::Create("Holders");
         holders->AddComponent<MaterialHolder_Imp>();
         auto* pool = holders->AddComponent<ObjectPool_Imp>();
@@ -153,6 +151,8 @@ public:
 
     // Takes and deaths so far.
     int64_t Events() const { return _events; }
+    // Arrivals at a wall so far.
+    int64_t Turns() const { return _turns; }
 
     // Lays the field out again once it has lost a ball or a chain.
     bool Restore() {
@@ -190,8 +190,9 @@ private:
             chain->ClearChild();
             const bool isVertical = kLanes[i / kChainsPerTrack].type == OwnerType::VERTICAL;
             const Action<BallOwner*> count = [this](BallOwner*) { ++_events; };
-            chain->Initialize(Record(i, isVertical ? vertical : horizontal), nullptr, nullptr,
-                              count, count);
+            const Action<BallOwner*> turn = [this](BallOwner*) { ++_turns; };
+            chain->Initialize(Record(i, isVertical ? vertical : horizontal), nullptr, turn, count,
+                              count);
             chain->gameObject().SetActive(true);
             chain->PingPongMove(chain->_moveDir());
         }
@@ -202,6 +203,7 @@ private:
     Transform* _root = nullptr;
     std::vector<BallOwner*> _chains;
     int64_t _events = 0;
+    int64_t _turns = 0;
 };
 
 double Microseconds(Clock::duration d) {
@@ -225,6 +227,7 @@ BenchResult Run(const BenchOptions& options) {
         field.Restore();
     }
     Samples samples;
+    const int64_t turnsBefore = field.Turns();
     int64_t quietAllocations = 0;
     int eventSteps = 0;
     int layouts = 0;
@@ -260,6 +263,7 @@ BenchResult Run(const BenchOptions& options) {
         {"allocations_quiet", static_cast<double>(quietAllocations) / quietSteps,
          "per step without events"},
         {"event_steps", static_cast<double>(eventSteps), "steps"},
+        {"turns", static_cast<double>(field.Turns() - turnsBefore), "arrivals at a wall"},
     };
     result.notes = {
         {"field", std::to_string(kBalls) + " balls in " + std::to_string(kChains) +

@@ -162,7 +162,10 @@ json SaveDump::Dump(std::span<const uint8_t> bytes) {
                 {"code", nrbf::ErrorCodeName(decoded.error->code)},
                 {"offset", decoded.error->offset}};
     }
-    const nrbf::Stream& stream = decoded.stream;
+    return Dump(decoded.stream);
+}
+
+json SaveDump::Dump(const nrbf::Stream& stream) {
     json libraries = json::array();
     for (const nrbf::Library& library : stream.libraries) {
         libraries.push_back(
@@ -179,7 +182,7 @@ json SaveDump::Dump(std::span<const uint8_t> bytes) {
                   {"minorVersion", 0}}},
                 {"libraries", std::move(libraries)},
                 {"objects", std::move(objects)}};
-    if (json game = SaveDumpGame::Typed(stream, bytes); !game.is_null()) {
+    if (json game = SaveDumpGame::Typed(stream); !game.is_null()) {
         out["game"] = std::move(game);
     }
     return out;

@@ -113,8 +113,8 @@ json RecordJson(const SaveData_PlayStatus& record) {
 }
 
 template <typename T>
-json TypedAs(std::span<const uint8_t> bytes) {
-    const SaveDataCodec::Decoded<T> decoded = SaveDataCodec::Decode<T>(bytes);
+json TypedAs(const nrbf::Stream& stream) {
+    const SaveDataCodec::Decoded<T> decoded = SaveDataCodec::Decode<T>(stream);
     if (!decoded.record) {
         return {{"error", decoded.error}};
     }
@@ -122,7 +122,7 @@ json TypedAs(std::span<const uint8_t> bytes) {
 }
 }  // namespace
 
-json SaveDumpGame::Typed(const nrbf::Stream& stream, std::span<const uint8_t> bytes) {
+json SaveDumpGame::Typed(const nrbf::Stream& stream) {
     const nrbf::Object* root = stream.Root();
     if (root == nullptr || root->kind != nrbf::ObjectKind::Class) {
         return nullptr;
@@ -130,15 +130,15 @@ json SaveDumpGame::Typed(const nrbf::Stream& stream, std::span<const uint8_t> by
     const std::string& name = stream.MetadataOf(*root).name;
     json out;
     if (name == "SaveData_Progress") {
-        out = TypedAs<SaveData_Progress>(bytes);
+        out = TypedAs<SaveData_Progress>(stream);
     } else if (name == "SaveData_Setting") {
-        out = TypedAs<SaveData_Setting>(bytes);
+        out = TypedAs<SaveData_Setting>(stream);
     } else if (name == "SaveData_PromoCondition") {
-        out = TypedAs<SaveData_PromoCondition>(bytes);
+        out = TypedAs<SaveData_PromoCondition>(stream);
     } else if (name == "SaveData_AC") {
-        out = TypedAs<SaveData_AC>(bytes);
+        out = TypedAs<SaveData_AC>(stream);
     } else if (name == "SaveData_PlayStatus") {
-        out = TypedAs<SaveData_PlayStatus>(bytes);
+        out = TypedAs<SaveData_PlayStatus>(stream);
     } else {
         return nullptr;
     }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 
 #include <nlohmann/json.hpp>
 
@@ -12,7 +11,7 @@ class SaveDumpGame {
 public:
     // {"class", "record"} or {"class", "error"} when the root is one of the five save classes;
     // null otherwise.
-    static nlohmann::json Typed(const nrbf::Stream& stream, std::span<const uint8_t> bytes);
+    static nlohmann::json Typed(const nrbf::Stream& stream);
     // A Single as the shortest decimal that reads back as the same float; NaN and the
     // infinities, which JSON lacks, as text.
     static nlohmann::json SingleJson(float value);

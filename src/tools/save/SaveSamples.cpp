@@ -61,7 +61,7 @@ std::shared_ptr<PlayStatus> SaveSamples::Snapshot(int32_t level, int chains, uin
     return status;
 }
 
-bool SaveSamples::WriteAll(const std::string& directory) {
+bool SaveSamples::WriteAll(const std::string& directory, int32_t level, int chains) {
     const std::string base =
         directory.empty() || directory.back() == '/' ? directory : directory + "/";
     SaveData_Progress progress;
@@ -75,7 +75,7 @@ bool SaveSamples::WriteAll(const std::string& directory) {
     SaveData_AC ac;
     ac._elapsedTime = 42.25f;
     SaveData_PlayStatus play;
-    play._playStatus = Snapshot();
+    play._playStatus = Snapshot(level, chains);
     return SaveFile::Store(base + "d1", progress) && SaveFile::Store(base + "d2", setting) &&
            SaveFile::Store(base + "PromoCondition", promo) && SaveFile::Store(base + "ac", ac) &&
            SaveFile::Store(base + "p", play);

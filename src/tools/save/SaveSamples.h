@@ -14,6 +14,6 @@ public:
     // one to six balls of falling power. The same arguments give the same snapshot.
     static std::shared_ptr<PlayStatus> Snapshot(int32_t level = 16, int chains = 60,
                                                 uint64_t seed = 1);
-    // Writes "d1", "d2", "PromoCondition", "ac" and "p" (the snapshot above) into `directory`.
-    static bool WriteAll(const std::string& directory);
+    // Writes "d1", "d2", "PromoCondition", "ac" and "p" (a snapshot as above) into `directory`.
+    static bool WriteAll(const std::string& directory, int32_t level = 16, int chains = 60);
 };

@@ -1,7 +1,8 @@
 // plimbo-save: reads and checks save files.
 //   plimbo-save dump FILE    any MS-NRBF stream as JSON, or the error and its offset
 //   plimbo-save check DIR    the five save files as the game would load them
-//   plimbo-save sample DIR   writes the five files of a played game (a level-16 snapshot)
+//   plimbo-save sample DIR   writes the five files of a played game (by default a snapshot
+//                            of level 16 with 60 chains; --level and --chains change it)
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
     std::string file;
     std::string directory;
     bool asJson = false;
+    int level = 16;
+    int chains = 60;
     CLI::App* dump = app.add_subcommand("dump", "Print any MS-NRBF stream as JSON");
     dump->add_option("FILE", file, "The file to read")->required();
     CLI::App* check = app.add_subcommand("check", "Load the five save files as the game would");
@@ -61,6 +64,9 @@ int main(int argc, char** argv) {
     check->add_flag("--json", asJson, "Print the report as JSON");
     CLI::App* sample = app.add_subcommand("sample", "Write the save files of a played game");
     sample->add_option("DIR", directory, "An existing folder")->required();
+    sample->add_option("--level", level, "The snapshot's level")->check(CLI::Range(1, 1000));
+    sample->add_option("--chains", chains, "Chains in the snapshot, the player and boss among them")
+        ->check(CLI::Range(2, 10000));
     CLI11_PARSE(app, argc, argv);
 
     if (dump->parsed()) {
@@ -69,7 +75,7 @@ int main(int argc, char** argv) {
     if (check->parsed()) {
         return Check(directory, asJson);
     }
-    if (!SaveSamples::WriteAll(directory)) {
+    if (!SaveSamples::WriteAll(directory, level, chains)) {
         std::cerr << "cannot write the save files into " << directory << "\n";
         return 1;
     }

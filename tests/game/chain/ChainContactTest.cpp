@@ -3,9 +3,8 @@
 // in the given order, and shows both chains afterwards.
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <algorithm>
+#include <ostream>
 
 #include "game/chain/ChainWorld.h"
 #include "look/LogCapture.h"

@@ -1,9 +1,8 @@
 // The two movement tasks on small chains at level 1 (stage 24 x 19.8, line 0.1).
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <cmath>
+#include <ostream>
 
 #include "game/InGame_Imp.h"
 #include "game/LevelScope.h"

@@ -14,8 +14,8 @@
 
 class ChainWorld : public BallWorld {
 protected:
-    struct ChainSpec {
-        ChainSpec(OwnerType typeIn, std::vector<int> powersIn, int createIndexIn = 2,
+    struct ChainPlan {
+        ChainPlan(OwnerType typeIn, std::vector<int> powersIn, int createIndexIn = 2,
                   TrackIndex trackIn = TrackIndex::HORIZONTAL_CENTER,
                   MoveDirection dirIn = MoveDirection::NONE, std::vector<Vector3> positionsIn = {})
             : type(typeIn),
@@ -40,15 +40,15 @@ protected:
 
     // A chain from the template, initialised from a record like the play manager's, with every
     // callback reporting into `events`.
-    BallOwner* MakeChain(const ChainSpec& spec) {
-        const Vector3 head = spec.positions.empty() ? Vector3() : spec.positions.front();
+    BallOwner* MakeChain(const ChainPlan& plan) {
+        const Vector3 head = plan.positions.empty() ? Vector3() : plan.positions.front();
         auto record =
-            std::make_shared<BallOwnerData>(spec.type, spec.powers.empty() ? 1 : spec.powers[0],
-                                            spec.track, spec.dir, head, spec.createIndex);
+            std::make_shared<BallOwnerData>(plan.type, plan.powers.empty() ? 1 : plan.powers[0],
+                                            plan.track, plan.dir, head, plan.createIndex);
         record->_ballData_List.clear();
-        for (size_t i = 0; i < spec.powers.size(); ++i) {
-            const Vector3 at = i < spec.positions.size() ? spec.positions[i] : head;
-            record->_ballData_List.push_back(std::make_shared<BallData>(spec.powers[i], at));
+        for (size_t i = 0; i < plan.powers.size(); ++i) {
+            const Vector3 at = i < plan.positions.size() ? plan.positions[i] : head;
+            record->_ballData_List.push_back(std::make_shared<BallData>(plan.powers[i], at));
         }
         BallOwner* chain = Instantiate(BallOwnerPrefab())->GetComponent<BallOwner>();
         chain->Initialize(
