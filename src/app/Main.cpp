@@ -1,5 +1,7 @@
 #include "app/Main.h"
 
+#include "game/InGame_Imp.h"
+#include "game/TouchInputRecognizer.h"
 #include "look/ColorSet.h"
 #include "look/CurveHolder.h"
 #include "look/FontHolder.h"
@@ -7,12 +9,25 @@
 #include "look/ObjectPool.h"
 #include "look/ObjectPool_GUI.h"
 #include "look/SoundPlayer.h"
+#include "persistence/AppConfig.h"
+#include "persistence/UserData.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/system.h"
 #include "platform/time.h"
 
 Main* Main::_main = nullptr;
+
+namespace {
+// The in-game controller the flow acts on; none (logged) when the scene did not wire one.
+InGame* Game() {
+    InGame* game = Main::_main != nullptr ? Main::_main->_game : nullptr;
+    if (game == nullptr) {
+        Log::Error("Main: the in-game controller is not set; there is no game.");
+    }
+    return game;
+}
+}  // namespace
 
 Random& Main::_random() {
     // Created on first use; only the interstitial draw uses it.
@@ -39,7 +54,10 @@ void Main::Awake() {
 }
 
 // Configuration, save data, ads, game services, sharing, crash reporting.
-void Main::InitializeServices() {}
+void Main::InitializeServices() {
+    AppConfig::Initialize();
+    UserData::Initialize();
+}
 
 // Fonts and texts with the device language, then colors, curves, materials, pools, sounds.
 void Main::InitializeLook() {
@@ -51,15 +69,24 @@ void Main::InitializeLook() {
     MaterialHolder::Initialize();
     ObjectPool::Initialize();
     ObjectPool_GUI::Initialize();
-    SoundPlayer::Initialize(true);
+    SoundPlayer::Initialize(UserData::_OnSound());
 }
 
 // The fader, the GUI controller, then the in-game controller.
-void Main::InitializeControllers() {}
+void Main::InitializeControllers() {
+    if (InGame* game = Game()) {
+        game->Initialize(Callback_ScoreChange, GameOver);
+    }
+}
 
 void Main::Start() {
     if (_isCaptureMode) {
         Log::Warning("Capture Mode Activated!!!!!!!!!!");
+    }
+    if (UserData::_PlayStatus() != nullptr) {
+        Set_Continue();
+    } else {
+        Set_TitlePage();
     }
 }
 
@@ -67,10 +94,17 @@ void Main::Update() {
     if (_isCaptureMode) {
         RunCaptureModeKeys();
     }
+    if (_game != nullptr) {
+        _game->MoveNext();
+    }
     _thread_AdChance.Tick();
 }
 
-void Main::FixedUpdate() {}
+void Main::FixedUpdate() {
+    if (_game != nullptr) {
+        _game->FixedMoveNext();
+    }
+}
 
 void Main::RunCaptureModeKeys() {
     if (Input::GetKeyDown(KeyCode::Menu)) {
@@ -91,12 +125,69 @@ void Main::OnApplicationPause(bool /*paused*/) {
 
 void Main::SaveInterstitialElapsedTime() {}
 
+void Main::Set_TitlePage() {
+    UserData::Set_PlayStatus(nullptr);
+    System::setSleepTimeout(SleepTimeout::SystemSetting);
+    if (InGame* game = Game()) {
+        game->Reset();
+    }
+    if (_main != nullptr) {
+        _main->_thread_AdChance.Clear();
+    }
+}
+
+void Main::Set_Continue() {
+    System::setSleepTimeout(SleepTimeout::NeverSleep);
+    InGame* game = Game();
+    if (game == nullptr) {
+        return;
+    }
+    game->Reset();
+    if (auto* imp = dynamic_cast<InGame_Imp*>(game)) {
+        imp->Continue(UserData::_PlayStatus());
+    }
+}
+
+void Main::Set_InGame() {
+    System::setSleepTimeout(SleepTimeout::NeverSleep);
+    if (InGame* game = Game()) {
+        game->StartGame();
+    }
+}
+
+void Main::StartGame() {
+    Set_InGame();
+}
+
+// The score display, built with the interface, shows each change; a score counts as a record
+// only when it is strictly above the best one.
+void Main::Callback_ScoreChange(float /*score*/, float /*delta*/) {}
+
+// The snapshot stays: it holds the last state saved during play until the player leaves the
+// game-over screen.
+void Main::GameOver() {
+    if (InGame* game = Game()) {
+        RecordBestScore(game->_Score_Current());
+    }
+}
+
+// A score equal to the best one is not a new record.
+bool Main::RecordBestScore(float score) {
+    if (score > UserData::_Score_Best()) {
+        UserData::Set_Score_Best(score);
+        return true;
+    }
+    return false;
+}
+
 void Main::Pause() {
     Time::setTimeScale(0.0f);
+    TouchInputRecognizer::SetPause(true);
 }
 
 void Main::UnPause() {
     Time::setTimeScale(1.0f);
+    TouchInputRecognizer::SetPause(false);
 }
 
 void Main::Callback_GameCenterLogIn(bool /*success*/) {}

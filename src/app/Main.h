@@ -7,17 +7,35 @@
 #include "platform/random.h"
 #include "platform/scene.h"
 
+class InGame;
+
 class Main : public Behaviour {
 public:
     static Main* _main;
     // Compiled-in switch for making promotional captures; never changed at run time.
     static constexpr bool _isCaptureMode = false;
 
+    // The in-game controller; wired in the scene.
+    InGame* _game = nullptr;
+
     float _interstitialChance_Current = 0.0f;
     float _interstitialChance_ElapsedTime = 0.0f;
     TaskSlot_ResultIgnored _thread_AdChance;
 
     static Random& _random();
+
+    // Clears the snapshot and prepares a new game, frozen behind the title.
+    static void Set_TitlePage();
+    // Restores the stored game and plays on.
+    static void Set_Continue();
+    // Starts play on the prepared field.
+    static void Set_InGame();
+    // The title's play button.
+    static void StartGame();
+    // Every change of the running game's score.
+    static void Callback_ScoreChange(float score, float delta);
+    // The game-over effect has ended: records the best score.
+    static void GameOver();
 
     static void Pause();
     static void UnPause();
@@ -38,4 +56,6 @@ private:
     void InitializeControllers();
     void RunCaptureModeKeys();
     void SaveInterstitialElapsedTime();
+    // Stores the score as the best one when it beats it; true for a new record.
+    static bool RecordBestScore(float score);
 };

@@ -1,12 +1,70 @@
+// The in-game controller of this game. It owns the stage, the camera controller, the play
+// manager and the three game states; keeps the level; saves the game at every turn boundary;
+// zooms the field out when the boss is eaten; and plays the game-over effect before handing
+// over to Main. It also holds every size, position, speed and depth of the play field as
+// static getters, "default" at scale 1 and "current" at the level's scale.
 #pragma once
 
 #include <functional>
+#include <memory>
 
+#include "app/task/Action.h"
+#include "app/task/Task.h"
+#include "app/task/TaskSlot.h"
+#include "look/EasingCurve.h"
+#include "game/GameEnums.h"
+#include "game/InGame.h"
+#include "game/PlayStatus.h"
 #include "platform/math.h"
 
-class InGame_Imp {
+class BallOwner;
+class CameraController_Imp;
+class PlayManager;
+class Stage;
+
+class InGame_Imp : public InGame {
 public:
+    InGame_Imp();
+    ~InGame_Imp() override;
+
+    // The single controller; set by Initialize_Instance.
+    static inline InGame_Imp* _instance = nullptr;
+    // The snapshot object of the current game.
+    static inline std::shared_ptr<PlayStatus> _status;
+    // 1, then 4, 8, 12, ...: every current value below depends on it.
     static inline int _CurrentLevel = 1;
+
+    // Created once, each bound to this controller.
+    std::unique_ptr<GameState> _state_Ready;
+    std::unique_ptr<GameState> _state_OnPlay;
+    std::unique_ptr<GameState> _state_GameOver;
+    // _cameras seen as the concrete controller; none when the scene supplied another kind.
+    CameraController_Imp* _camInstance = nullptr;
+    // Wired in the scene.
+    Stage* _stage = nullptr;
+    PlayManager* _playManager = nullptr;
+    // The level-up zoom; the slot clears itself when it ends.
+    TaskSlot _thread_Direct;
+
+    // Resumes a stored game, right after Reset: its score, level and chains, straight into
+    // play at that level's field scale and camera width.
+    void Continue(std::shared_ptr<PlayStatus> status);
+    // Writes the snapshot of the running game; onMove tells a travel's start from its end.
+    static void Save(bool onMove);
+    // The spawn warning at the field edge of the direction.
+    static void CreateEffect(MoveDirection dir);
+
+    // The player chain's score: the game keeps the highest one reported.
+    void Callback_ScoreChange(float score);
+    // The boss was eaten: the level rises and the field zooms out.
+    void Callback_BossDie(BallOwner* boss);
+    // The player chain died.
+    void Callback_GameOver();
+    // The gray fade of the game-over effect has ended.
+    void Callback_GameOverDirectEnd();
+    // The level-up zoom: the stage, then the camera past its target and back, 0.2 s each.
+    Task Thread_ChangeScale(float startCameraWidth, float endCameraWidth, float startStageScale,
+                            float endStageScale);
 
     static float _BallRadius_Default();
     static float _LineWidth_Default();
@@ -48,4 +106,22 @@ public:
     // play manager installs its source.
     static int _PlayerPower();
     static inline std::function<int()> _playerPowerSource;
+
+protected:
+    void Initialize_Instance() override;
+    void Reset_Instance() override;
+    void StartTutorial_Instance() override;
+    void StartGame_Instance() override;
+    void GameOver_Instance() override;
+    void FixedMoveNext_Instance() override;
+    void MoveNext_Instance() override;
+
+private:
+    bool IsWired() const;
+    void EnterPlay();
+    // The stage scale and the camera width of the current level, at once.
+    void ApplyLevelScale();
+    void SetCameraWidth(float width);
+    // One phase of the zoom: 0.2 s of scaled time from `from` to `to` along the curve.
+    static Task Thread_Tween(float from, float to, EasingCurve curve, Action<float> apply);
 };

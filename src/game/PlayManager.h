@@ -12,6 +12,7 @@
 // manager's own stream, so a seeded game is reproducible.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "app/task/Action.h"
@@ -108,8 +109,8 @@ public:
     BallOwner* Generate_Horizontal(BallOwner* owner, int power);
     // A chain of one ball whose head starts just inside the field edge it enters from, with
     // the next creation number.
-    BallOwner* GenerateNewEnemy(OwnerType ownerType, TrackIndex trackIndex,
-                                MoveDirection direction, int power);
+    BallOwner* GenerateNewEnemy(OwnerType ownerType, TrackIndex trackIndex, MoveDirection direction,
+                                int power);
     // Shows one chain of the list and starts its bouncing per advance; ends when exhausted.
     // The direction is not used.
     Task Thread_ActivateEnemy(std::vector<BallOwner*> ownerList, MoveDirection direction);
@@ -121,7 +122,7 @@ private:
     void RestoreEnemies(const PlayStatus& status);
     bool SpawnAllowed() const;
     std::vector<BallOwner*> Spawn(BallOwner* arriving);
-    void ShowHidden(BallOwner* spawned, std::vector<BallOwner*>& list);
     void ReplaceBoss();
+    bool IsEnemy(const BallOwner* owner) const;
     Action<MoveDirection> PlayerMoveEndAction();
 };

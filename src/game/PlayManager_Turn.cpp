@@ -5,7 +5,6 @@
 
 #include "game/BallOwner.h"
 #include "game/PlayManager.h"
-#include "look/ObjectPool.h"
 #include "platform/log.h"
 
 bool PlayManager::Move_PlayerBall(Action<> turnEnd) {
@@ -61,9 +60,7 @@ void PlayManager::Callback_Die(BallOwner* owner) {
         Invoke(_callback_GameOver);
         return;
     }
-    const auto found =
-        std::find(_ballOwner_Enemy_List.begin(), _ballOwner_Enemy_List.end(), owner);
-    if (found == _ballOwner_Enemy_List.end()) {
+    if (!IsEnemy(owner)) {
         return;
     }
     if (owner == _ballOwner_Boss) {
@@ -71,7 +68,14 @@ void PlayManager::Callback_Die(BallOwner* owner) {
         ReplaceBoss();
     }
     // Looked up again: the next boss was appended meanwhile.
-    _ballOwner_Enemy_List.erase(
-        std::find(_ballOwner_Enemy_List.begin(), _ballOwner_Enemy_List.end(), owner));
-    ReleaseChain(owner);
+    const auto found = std::find(_ballOwner_Enemy_List.begin(), _ballOwner_Enemy_List.end(), owner);
+    if (found != _ballOwner_Enemy_List.end()) {
+        _ballOwner_Enemy_List.erase(found);
+        ReleaseChain(owner);
+    }
+}
+
+bool PlayManager::IsEnemy(const BallOwner* owner) const {
+    return std::find(_ballOwner_Enemy_List.begin(), _ballOwner_Enemy_List.end(), owner) !=
+           _ballOwner_Enemy_List.end();
 }

@@ -2,17 +2,16 @@
 
 #include "app/Main.h"
 #include "game/BallMergeDirector.h"
+#include "game/InGame_Imp.h"
 #include "platform/scene.h"
-#include "scene/CameraRig.h"
+#include "scene/InGameTemplate.h"
 #include "scene/ResourceHolders.h"
-#include "scene/StageTemplate.h"
 
 GameObject* BuildMainScene() {
     GameObject* root = GameObject::Create("Main");
-    root->AddComponent<Main>();
+    Main* main = root->AddComponent<Main>();
     BuildResourceHolders(nullptr);
-    BuildCameraRig();
-    BuildStage();
+    main->_game = BuildInGame();
     GameObject::Create("BallMergeDirector")->AddComponent<BallMergeDirector>();
     return root;
 }

@@ -182,52 +182,36 @@ bool RecordReader::ReadValueRecord(const Slot& slot) {
     const bool anything = !slot.typed || slot.binary == BinaryType::Object;
     const bool classLike =
         slot.binary == BinaryType::Class || slot.binary == BinaryType::SystemClass;
-    const bool stringLike = anything || slot.binary == BinaryType::String;
-    if (type == RecordType::ObjectNull) {
-        return AppendValue(Value::Null(), 1);
-    }
-    if (slot.inArray && type == RecordType::ObjectNullMultiple256) {
-        uint8_t count = 0;
-        return Need(_in.U8(count), "ObjectNullMultiple256") &&
-               AppendValue(Value::Null(count), count);
-    }
-    if (slot.inArray && type == RecordType::ObjectNullMultiple) {
-        int32_t count = 0;
-        if (!Need(_in.I32(count), "ObjectNullMultiple")) {
-            return false;
-        }
-        if (count <= 0) {
-            return Fail(ErrorCode::BadLength, at, "null count " + std::to_string(count));
-        }
-        return AppendValue(Value::Null(static_cast<uint32_t>(count)), static_cast<uint32_t>(count));
-    }
-    if (type == RecordType::MemberReference) {
-        int32_t id = 0;
-        if (!Need(_in.I32(id), "MemberReference")) {
-            return false;
-        }
-        if (id <= 0) {
-            return Fail(ErrorCode::BadReference, at, "reference to id " + std::to_string(id));
-        }
-        _pending.push_back({id, at, slot});
-        return AppendValue(Value::Reference(id), 1);
-    }
-    size_t index = 0;
-    if (type == RecordType::BinaryObjectString && stringLike) {
-        return ReadStringObject(at, true, index) && AppendValue(Value::ObjectAt(index), 1);
-    }
-    if (type == RecordType::MemberPrimitiveTyped && anything) {
-        PrimitiveType primitive = PrimitiveType::None;
-        Value value;
-        return ReadPrimitiveType(primitive, "MemberPrimitiveTyped") &&
-               ReadPrimitive(primitive, value) && AppendValue(value, 1);
-    }
-    if (IsClassRecord(type) && (anything || classLike)) {
-        if (!ReadClassRecord(type, at, true, index) || !AppendValue(Value::ObjectAt(index), 1)) {
-            return false;
-        }
-        PushFrame(index);
-        return true;
+    switch (type) {
+        case RecordType::ObjectNull:
+            return AppendValue(Value::Null(), 1);
+        case RecordType::ObjectNullMultiple256:
+        case RecordType::ObjectNullMultiple:
+            if (slot.inArray) {
+                return ReadNullRun(type, at);
+            }
+            break;
+        case RecordType::MemberReference:
+            return ReadReference(slot, at);
+        case RecordType::BinaryObjectString:
+            if (anything || slot.binary == BinaryType::String) {
+                size_t index = 0;
+                return ReadStringObject(at, true, index) && AppendValue(Value::ObjectAt(index), 1);
+            }
+            break;
+        case RecordType::MemberPrimitiveTyped:
+            if (anything) {
+                PrimitiveType primitive = PrimitiveType::None;
+                Value value;
+                return ReadPrimitiveType(primitive, "MemberPrimitiveTyped") &&
+                       ReadPrimitive(primitive, value) && AppendValue(value, 1);
+            }
+            break;
+        default:
+            if (IsClassRecord(type) && (anything || classLike)) {
+                return ReadInlineClass(type, at);
+            }
+            break;
     }
     if (!IsDefinedRecord(byte)) {
         return Fail(ErrorCode::UndefinedRecord, at, "undefined record type " + Hex(byte));
@@ -235,6 +219,45 @@ bool RecordReader::ReadValueRecord(const Slot& slot) {
     const char* where =
         slot.inArray ? " where an array item belongs" : " where a member value belongs";
     return Fail(ErrorCode::UnexpectedRecord, at, Named(byte) + where);
+}
+
+bool RecordReader::ReadNullRun(RecordType type, size_t at) {
+    int32_t count = 0;
+    if (type == RecordType::ObjectNullMultiple256) {
+        uint8_t small = 0;
+        if (!Need(_in.U8(small), "ObjectNullMultiple256")) {
+            return false;
+        }
+        count = small;
+    } else if (!Need(_in.I32(count), "ObjectNullMultiple")) {
+        return false;
+    } else if (count <= 0) {
+        return Fail(ErrorCode::BadLength, at, "null count " + std::to_string(count));
+    }
+    const auto nulls = static_cast<uint32_t>(count);
+    return AppendValue(Value::Null(nulls), nulls);
+}
+
+bool RecordReader::ReadReference(const Slot& slot, size_t at) {
+    int32_t id = 0;
+    if (!Need(_in.I32(id), "MemberReference")) {
+        return false;
+    }
+    if (id <= 0) {
+        return Fail(ErrorCode::BadReference, at, "reference to id " + std::to_string(id));
+    }
+    _pending.push_back({id, at, slot});
+    return AppendValue(Value::Reference(id), 1);
+}
+
+// A class written in place of a member value or array item; its own values follow.
+bool RecordReader::ReadInlineClass(RecordType type, size_t at) {
+    size_t index = 0;
+    if (!ReadClassRecord(type, at, true, index) || !AppendValue(Value::ObjectAt(index), 1)) {
+        return false;
+    }
+    PushFrame(index);
+    return true;
 }
 
 // Appends a value to the innermost open class or array; it fills `slots` positions there.

@@ -71,6 +71,9 @@ private:
     bool ReadTopLevel(bool& ended);
     bool ReadNextValue();
     bool ReadValueRecord(const Slot& slot);
+    bool ReadNullRun(RecordType type, size_t at);
+    bool ReadReference(const Slot& slot, size_t at);
+    bool ReadInlineClass(RecordType type, size_t at);
     bool Finish();
 
     // Records (RecordReader.cpp).

@@ -42,8 +42,11 @@ std::string BenchWindow::description() const {
     if (_renderer == nullptr || SDL_GetRendererInfo(_renderer, &info) != 0) {
         return "none";
     }
-    return std::string(info.name) +
-           (_window != nullptr ? " (window)" : " (off-screen, no display)");
+    if (_window == nullptr) {
+        return std::string(info.name) + " on an off-screen surface";
+    }
+    const char* video = SDL_GetCurrentVideoDriver();
+    return std::string(info.name) + " in a window on " + (video != nullptr ? video : "?");
 }
 
 void BenchWindow::Present() {

@@ -41,7 +41,7 @@ public:
     bool Open(int width, int height);
     SDL_Renderer* renderer() const { return _renderer; }
     SDL_Rect viewport() const { return {0, 0, _width, _height}; }
-    // "opengl (window)", "software (off-screen)", ...
+    // "opengl in a window on x11", "software on an off-screen surface", ...
     std::string description() const;
     const std::string& error() const { return _error; }
     // Shows the frame: present on a window, finish drawing on a surface.

@@ -88,9 +88,7 @@ BenchResult Run(const BenchOptions& options) {
         {"vertices", static_cast<double>(frame.vertices), "per frame"},
         {"baseline_loop_calls", static_cast<double>(baseline.shapes()), "per frame"},
     };
-    const char* video = SDL_GetCurrentVideoDriver();
     result.notes = {{"renderer", window.description()},
-                    {"video", video != nullptr ? video : "none"},
                     {"cores", std::to_string(std::thread::hardware_concurrency())},
                     {"screen", "540x960, vsync off"},
                     {"frames", std::to_string(ms[0].size()) + " per mode"}};

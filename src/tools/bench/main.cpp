@@ -14,6 +14,15 @@
 #include "Benchmark.h"
 
 namespace {
+// SDL's video for the whole run: benchmarks open and close windows, and restarting the video
+// subsystem between them is slow and, under a bare X server, unreliable.
+struct SdlSession {
+    SdlSession() { SDL_InitSubSystem(SDL_INIT_VIDEO); }
+    ~SdlSession() { SDL_Quit(); }
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+};
+
 struct Ran {
     const Benchmark* benchmark;
     BenchResult result;
@@ -79,9 +88,6 @@ void PrintJson(const std::vector<Ran>& ran, const BenchOptions& options) {
 
 int main(int argc, char** argv) {
     AllocCounter::MarkMainThread();
-    // Held for the whole run: benchmarks open and close windows, and restarting the video
-    // subsystem between them is slow and, under a bare X server, unreliable.
-    const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     CLI::App app{"PLIMBO benchmarks: frame cost, allocations and more, as one report"};
     BenchOptions options;
     bool json = false;
@@ -104,6 +110,7 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
+    const SdlSession sdl;
     std::vector<Ran> ran;
     for (const Benchmark& b : BenchRegistry::All()) {
         if (Selected(b, only)) {
@@ -115,9 +122,6 @@ int main(int argc, char** argv) {
         return 2;
     }
     json ? PrintJson(ran, options) : PrintTable(ran);
-    if (video) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
     for (const Ran& r : ran) {
         if (!r.result.ok) {
             return 1;

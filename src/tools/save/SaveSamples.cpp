@@ -32,7 +32,9 @@ std::shared_ptr<BallOwnerData> Chain(const ChainKind& kind, int32_t headPower, i
     owner->_moveDistance = random.Range(-12.0f, 12.0f);
     owner->_createIndex = createIndex;
     for (int i = 0; i < balls && headPower - i >= 1; ++i) {
-        const Vector3 position(random.Range(-12.0f, 12.0f), random.Range(-12.0f, 12.0f), 0.0f);
+        const float x = random.Range(-12.0f, 12.0f);
+        const float y = random.Range(-12.0f, 12.0f);
+        const Vector3 position(x, y, 0.0f);
         owner->_ballData_List.push_back(std::make_shared<BallData>(headPower - i, position));
     }
     return owner;
@@ -52,8 +54,10 @@ std::shared_ptr<PlayStatus> SaveSamples::Snapshot(int32_t level, int chains, uin
               random));
     for (int i = 2; i < chains; ++i) {
         const ChainKind& kind = kOthers[static_cast<size_t>(i) % std::size(kOthers)];
-        status->_enemyData_List.push_back(
-            Chain(kind, random.Range(1, level), random.Range(1, 7), i, random));
+        // One draw per statement: the order of a call's arguments differs between compilers.
+        const int32_t headPower = random.Range(1, level);
+        const int balls = random.Range(1, 7);
+        status->_enemyData_List.push_back(Chain(kind, headPower, balls, i, random));
     }
     status->_moveState = PlayerMoveState::STAY_UP;
     status->_createCount = chains;

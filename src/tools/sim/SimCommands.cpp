@@ -6,6 +6,7 @@
 #include "tools/sim/ScriptError.h"
 #include "tools/sim/SimCommand.h"
 #include "tools/sim/SimContext.h"
+#include "tools/sim/SimGameCommands.h"
 
 namespace {
 SimAction CompileFrames(const ScriptArgs& args) {
@@ -86,12 +87,14 @@ SimAction CompileQuit(const ScriptArgs& /*args*/) {
     };
 }
 
-constexpr std::array<SimCommand, 10> kCommands = {{
+constexpr std::array<SimCommand, 12> kCommands = {{
     {"frames", "frames N", 1, CompileFrames},
     {"wait", "wait SECONDS", 1, CompileWait},
     {"tap", "tap X Y", 2, CompileTap},
+    {"tapworld", "tapworld X Y", 2, CompileTapWorld},
     {"touch", "touch began|moved|ended|canceled X Y", 3, CompileTouch},
     {"key", "key NAME", 1, CompileKey},
+    {"call", "call OP", 1, CompileCall},
     {"focus", "focus 0|1", 1, CompileFocus},
     {"pause", "pause 0|1", 1, CompilePause},
     {"dump", "dump", 0, CompileDump},

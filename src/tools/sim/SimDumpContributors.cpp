@@ -3,6 +3,7 @@
 #include "platform/time.h"
 #include "tools/sim/SimContext.h"
 #include "tools/sim/SimDump.h"
+#include "tools/sim/SimDumpGame.h"
 
 namespace {
 double Seconds(int64_t ticks) {
@@ -30,5 +31,9 @@ void DumpSounds(const SimContext& sim, DumpFields& fields) {
 
 void AddSimDumpContributors(SimDump& dump) {
     dump.Add("clock", DumpClock);
+    dump.Add("game", DumpGame);
+    dump.Add("camera", DumpCamera);
+    dump.Add("stage", DumpStage);
     dump.Add("sounds", DumpSounds);
+    dump.Add("stateHash", DumpStateHash);
 }

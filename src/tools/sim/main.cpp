@@ -20,6 +20,7 @@
 #include "platform/system.h"
 #include "scene/MainScene.h"
 #include "tools/sim/JsonOutput.h"
+#include "tools/sim/SimAutoplay.h"
 #include "tools/sim/SimContext.h"
 #include "tools/sim/SimScript.h"
 #include "tools/sim/TemporaryDirectory.h"
@@ -81,7 +82,8 @@ bool RunGame(const SimOptions& options, const SimScript& script, const std::stri
                    [&output](const std::string& line) { output.WriteLine(line); });
     const bool ok = script.Run(sim, std::cerr);
     if (ok && options.autoplaySeconds) {
-        Log::Warning("--autoplay: this build has no autoplay bot yet; nothing was played");
+        const AutoplaySummary summary = SimAutoplay(sim).Run(*options.autoplaySeconds);
+        output.WriteLine(SimAutoplay::SummaryLine(summary));
     }
     return ok;
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/render/RenderFixture.h"
 
@@ -150,6 +151,28 @@ TEST_F(RenderPixelTest, PictureIsLetterboxedIntoTheOutput) {
     ExpectNear(picture.At(50, 100), {0, 0, 0, 255});
     ExpectNear(picture.At(200, 100), {255, 255, 255, 255});
     ExpectNear(picture.At(350, 100), {0, 0, 0, 255});
+}
+
+// Values a scene should never hold still draw a picture: the background, and nothing torn.
+TEST_F(RenderPixelTest, DegenerateValuesDrawNothingAndDoNotCrash) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    AddCamera(Color(0.0f, 0.0f, 1.0f));
+    AddShape(Shader::Disc, Color(nan, 2.0f, -1.0f, nan), {}, 80.0f);
+    AddShape(Shader::Disc, Color::white(), {nan, 0.0f, 0.0f}, 80.0f);
+    AddShape(Shader::FlatQuad, Color::white(), {}, 0.0f);
+    AddLabel("12", LabelFont(), -40.0f, {});
+    AddLabel("no size", LabelFont(), nan, {});
+    TrailRenderer* still = AddMovedTrail({}, {}, 5, 0.1f, Color::white());  // never moved
+    still->startWidth = nan;
+    Picture picture(200, 200);
+    ASSERT_TRUE(picture.Render());
+    ExpectNear(picture.At(5, 5), {0, 0, 255, 255});
+
+    Scene::Clear();
+    AddCamera(Color(0.0f, 1.0f, 0.0f), 0.0f, 0.0f)->backgroundColor = Color(0.0f, 1.0f, 0.0f);
+    AddShape(Shader::Disc, Color::white(), {}, 80.0f);
+    ASSERT_TRUE(picture.Render());
+    ExpectNear(picture.AtWorld(0.0f, 0.0f), {0, 255, 0, 255});  // a camera of size 0 sees nothing
 }
 
 // A colourful scene seen through the game's grayscale filter, against the same scene drawn

@@ -17,10 +17,6 @@ Matrix4x4 LocalMatrix(const Transform& t) {
 }
 }  // namespace
 
-Color DrawList::Multiply(Color p, Color q) {
-    return {p.r * q.r, p.g * q.g, p.b * q.b, p.a * q.a};
-}
-
 void DrawList::Build(float now) {
     _passes.clear();
     _items.clear();
@@ -95,7 +91,8 @@ void DrawList::GatherRenderer(const Renderer& renderer, const Matrix4x4& world, 
         }
         if (material->shader == Shader::Grayscale) {
             e.filterTexture = material->mainTexture;
-            e.filterAmount = Mathf::Clamp01(material->GetFloat(kLuminosityAmount));
+            const float amount = material->GetFloat(kLuminosityAmount);
+            e.filterAmount = amount > 0.0f ? (amount < 1.0f ? amount : 1.0f) : 0.0f;  // NaN: 0
             if (e.filterTexture == nullptr) {
                 return;
             }

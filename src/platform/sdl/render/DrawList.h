@@ -93,7 +93,7 @@ private:
     };
 
     // Channel by channel, as a material tint multiplies.
-    static Color Multiply(Color p, Color q);
+    static Color Multiply(Color p, Color q) { return {p.r * q.r, p.g * q.g, p.b * q.b, p.a * q.a}; }
     void Gather(float now);
     void GatherObject(const GameObject& object, const Matrix4x4& world, float now);
     void GatherRenderer(const Renderer& renderer, const Matrix4x4& world, float now);

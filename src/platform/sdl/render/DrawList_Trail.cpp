@@ -51,7 +51,7 @@ bool DrawList::BuildTrail(const TrailRenderer& trail, float now, DrawItem& item)
         const float fraction = Mathf::Clamp01(_trailAge[i] / trail.time);
         const float half = Mathf::Lerp(trail.startWidth, trail.endWidth, fraction) * 0.5f;
         const Vector2 centre = Planar(_trailPath[i]);
-        const Color tint = Color::Lerp(trail.startColor, trail.endColor, fraction);
+        const Color tint = trail.startColor + (trail.endColor - trail.startColor) * fraction;
         _strips.push_back(
             {centre + normal * half, centre - normal * half, Multiply(item.color, tint)});
     }

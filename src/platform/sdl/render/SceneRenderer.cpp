@@ -9,19 +9,16 @@
 namespace {
 constexpr size_t kTextCapacity = 256;
 
+// NaN and out-of-range channels end up 0 or 255, never undefined.
 Uint8 Channel(float c) {
-    return static_cast<Uint8>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255.0f));
-}
-
-// Length of a basis vector of the matrix in the x, y plane.
-float AxisLength(const Matrix4x4& m, int column) {
-    return std::sqrt(m.m[column][0] * m.m[column][0] + m.m[column][1] * m.m[column][1]);
+    return c > 0.0f ? static_cast<Uint8>(c < 1.0f ? c * 255.0f + 0.5f : 255.0f) : Uint8{0};
 }
 
 const Atlas::Region* ShapeRegion(const Atlas& atlas, const DrawItem& item, float pixelsPerUnit,
                                  Atlas::Region& white) {
-    const float diameter =
-        std::max(AxisLength(item.world, 0), AxisLength(item.world, 1)) * pixelsPerUnit;
+    const float diameter = std::max(SceneRenderer::AxisLength(item.world, 0),
+                                    SceneRenderer::AxisLength(item.world, 1)) *
+                           pixelsPerUnit;
     switch (item.shader) {
         case Shader::Disc:
             return &atlas.Disc(diameter);
@@ -49,6 +46,10 @@ SceneRenderer::TtfSession::TtfSession() {
 
 SceneRenderer::TtfSession::~TtfSession() {
     TTF_Quit();
+}
+
+float SceneRenderer::AxisLength(const Matrix4x4& m, int column) {
+    return std::sqrt(m.m[column][0] * m.m[column][0] + m.m[column][1] * m.m[column][1]);
 }
 
 SDL_Color SceneRenderer::ToSdl(Color c, float gray) {
@@ -106,6 +107,9 @@ void SceneRenderer::RunPass(const DrawPass& pass, const SDL_Rect& viewport) {
     _batch.Flush();  // what earlier passes drew lies under this pass's clear
     if (pass.clear) {
         Clear(viewport, Gray::Blend(pass.clearColor, pass.gray));
+    }
+    if (!(pass.halfWidth > 0.0f && pass.halfHeight > 0.0f)) {
+        return;  // a camera that sees nothing (a size of 0)
     }
     Projection p;
     const float unitX = static_cast<float>(viewport.w) / (2.0f * pass.halfWidth);

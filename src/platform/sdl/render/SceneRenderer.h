@@ -54,6 +54,8 @@ public:
     void Draw(const SDL_Rect& viewport);
 
     const RenderStats& lastFrame() const { return _stats; }
+    // Length of a basis vector (column 0: x, 1: y) of a world matrix in the x, y plane.
+    static float AxisLength(const Matrix4x4& m, int column);
     const DrawList& drawList() const { return _list; }
     const Atlas& atlas() const { return _atlas; }
 

@@ -4,7 +4,6 @@
 // line's width, "Upper" puts the top of the line box at the anchor, "Lower" its bottom, and
 // "Middle" the middle of the digits' height, which centres numbers and capitals optically.
 #include <algorithm>
-#include <cmath>
 
 #include "platform/sdl/render/SceneRenderer.h"
 
@@ -30,9 +29,7 @@ SDL_FPoint LineOrigin(TextAnchor anchor, float width, const LineMetrics& m) {
 
 void SceneRenderer::DrawText(const DrawItem& item, const Projection& p) {
     const auto& mesh = static_cast<const TextMesh&>(*item.renderer);
-    const float yScale = std::sqrt(item.world.m[1][0] * item.world.m[1][0] +
-                                   item.world.m[1][1] * item.world.m[1][1]);
-    const float linePixels = mesh.characterSize * yScale * p.pixelsPerUnit;
+    const float linePixels = mesh.characterSize * AxisLength(item.world, 1) * p.pixelsPerUnit;
     if (!(linePixels >= 0.5f)) {
         return;
     }
