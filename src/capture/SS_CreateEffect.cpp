@@ -1,32 +1,11 @@
 #include "capture/SS_CreateEffect.h"
 
 #include "capture/SS_Main.h"
-#include "look/MaterialHolder.h"
+#include "game/CreateEffectLook.h"
 
 namespace {
 constexpr float kBandDepth = 0.1f;
 constexpr float kThicknessPerScale = 0.2f;
-
-struct EdgeLook {
-    Material* (*material)();
-    float angle;  // about the depth axis, in degrees
-};
-
-EdgeLook LookOf(MoveDirection dir) {
-    switch (dir) {
-        case MoveDirection::UP:
-            return {&MaterialHolder::_Material_CreateEffect_PickUp, 270.0f};
-        case MoveDirection::DOWN:
-            return {&MaterialHolder::_Material_CreateEffect_PickUp, 90.0f};
-        case MoveDirection::RIGHT:
-            return {&MaterialHolder::_Material_CreateEffect_Enemy, 180.0f};
-        case MoveDirection::LEFT:
-            return {&MaterialHolder::_Material_CreateEffect_Enemy, 0.0f};
-        case MoveDirection::NONE:
-            break;
-    }
-    return {nullptr, 0.0f};
-}
 
 Vector3 UnitVector(MoveDirection dir) {
     switch (dir) {
@@ -50,9 +29,9 @@ void SS_CreateEffect::Initialize(MoveDirection dir) {
     if (_transform == nullptr) {
         _transform = &transform();
     }
-    const EdgeLook look = LookOf(dir);
+    const CreateEffectLook look = CreateEffectLook::Of(dir);
     if (look.material != nullptr) {
-        _renderer_Model->SetSharedMaterial(look.material());
+        _renderer_Model->SetSharedMaterial(look.material);
         _transform->localEulerAngles = Vector3(0.0f, 0.0f, look.angle);
     }
     Place(0.0f);

@@ -101,22 +101,6 @@ Leg LegFor(MoveDirection dir, const Track& track, float line) {
     }
     return {Vector3::up(), Vector3(line, -y, 0.0f), Vector3(line, y, 0.0f)};
 }
-
-MoveDirection Opposite(MoveDirection dir) {
-    switch (dir) {
-        case MoveDirection::LEFT:
-            return MoveDirection::RIGHT;
-        case MoveDirection::RIGHT:
-            return MoveDirection::LEFT;
-        case MoveDirection::UP:
-            return MoveDirection::DOWN;
-        case MoveDirection::DOWN:
-            return MoveDirection::UP;
-        case MoveDirection::NONE:
-            break;
-    }
-    return MoveDirection::NONE;
-}
 }  // namespace
 
 void BallOwner::Move(MoveDirection dir, Action<MoveDirection> endCallback) {

@@ -1,7 +1,7 @@
 #include "game/CreateEffect.h"
 
+#include "game/CreateEffectLook.h"
 #include "game/InGame_Imp.h"
-#include "look/MaterialHolder.h"
 
 namespace {
 // The band sits just behind the play-field plane, under the balls and the frame.
@@ -10,34 +10,13 @@ constexpr float kBandDepth = 0.1f;
 constexpr float kBandReach = 0.2f;
 // The material's alpha is half the animated alpha, so the band peaks at 0.375.
 constexpr float kAlphaFactor = 0.5f;
-
-struct EdgeLook {
-    Material* (*material)();
-    float angle;  // local z angle that turns the band's x axis into the field
-};
-
-EdgeLook LookOf(MoveDirection dir) {
-    switch (dir) {
-        case MoveDirection::UP:
-            return {&MaterialHolder::_Material_CreateEffect_PickUp, 270.0f};
-        case MoveDirection::DOWN:
-            return {&MaterialHolder::_Material_CreateEffect_PickUp, 90.0f};
-        case MoveDirection::RIGHT:
-            return {&MaterialHolder::_Material_CreateEffect_Enemy, 180.0f};
-        case MoveDirection::LEFT:
-            return {&MaterialHolder::_Material_CreateEffect_Enemy, 0.0f};
-        case MoveDirection::NONE:
-            break;
-    }
-    return {nullptr, 0.0f};
-}
 }  // namespace
 
 void CreateEffect::Initialize(MoveDirection dir) {
     _dir = dir;
-    const EdgeLook look = LookOf(dir);
+    const CreateEffectLook look = CreateEffectLook::Of(dir);
     if (look.material != nullptr) {
-        SetBandMaterial(look.material());
+        SetBandMaterial(look.material);
         Root().localEulerAngles = Vector3(0.0f, 0.0f, look.angle);
     }
     Place(0.0f);

@@ -8,6 +8,23 @@ enum class OwnerType : int32_t { PLAYER = 0, BOSS = 1, VERTICAL = 2, HORIZONTAL 
 
 enum class MoveDirection : int32_t { UP = 0, DOWN = 1, RIGHT = 2, LEFT = 3, NONE = 4 };
 
+// The way back; NONE has none.
+constexpr MoveDirection Opposite(MoveDirection dir) {
+    switch (dir) {
+        case MoveDirection::UP:
+            return MoveDirection::DOWN;
+        case MoveDirection::DOWN:
+            return MoveDirection::UP;
+        case MoveDirection::RIGHT:
+            return MoveDirection::LEFT;
+        case MoveDirection::LEFT:
+            return MoveDirection::RIGHT;
+        case MoveDirection::NONE:
+            break;
+    }
+    return MoveDirection::NONE;
+}
+
 enum class TrackIndex : int32_t {
     VERTICAL_LEFT = 0,
     VERTICAL_CENTER = 1,

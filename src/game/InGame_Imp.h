@@ -11,10 +11,10 @@
 #include "app/task/Action.h"
 #include "app/task/Task.h"
 #include "app/task/TaskSlot.h"
-#include "look/EasingCurve.h"
 #include "game/GameEnums.h"
 #include "game/InGame.h"
 #include "game/PlayStatus.h"
+#include "look/EasingCurve.h"
 #include "platform/math.h"
 
 class BallOwner;

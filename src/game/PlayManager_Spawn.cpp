@@ -11,22 +11,6 @@
 #include "game/PlayManager.h"
 
 namespace {
-MoveDirection Opposite(MoveDirection dir) {
-    switch (dir) {
-        case MoveDirection::UP:
-            return MoveDirection::DOWN;
-        case MoveDirection::DOWN:
-            return MoveDirection::UP;
-        case MoveDirection::RIGHT:
-            return MoveDirection::LEFT;
-        case MoveDirection::LEFT:
-            return MoveDirection::RIGHT;
-        case MoveDirection::NONE:
-            break;
-    }
-    return MoveDirection::NONE;
-}
-
 bool IsVertical(MoveDirection dir) {
     return dir == MoveDirection::UP || dir == MoveDirection::DOWN;
 }

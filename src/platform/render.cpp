@@ -92,6 +92,9 @@ bool Renderer::isVisible() const {
     return enabled && drawnMaterial() != nullptr && gameObject().activeInHierarchy();
 }
 
+TrailRenderer::TrailRenderer() { State().trails.push_back(this); }
+TrailRenderer::~TrailRenderer() { std::erase(State().trails, this); }
+
 void TrailRenderer::SetTime(float seconds) {
     time = seconds;
     if (seconds <= 0.0f) {
@@ -180,14 +183,4 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 const std::vector<Renderer*>& RenderRegistry::Renderers() {
     return State().renderers;
 }
-const std::vector<TrailRenderer*>& RenderRegistry::Trails() {
-    // Trails are the renderers of that class; kept as a second list for the host's sampling.
-    Registry& s = State();
-    s.trails.clear();
-    for (Renderer* r : s.renderers) {
-        if (auto* trail = dynamic_cast<TrailRenderer*>(r)) {
-            s.trails.push_back(trail);
-        }
-    }
-    return s.trails;
-}
+const std::vector<TrailRenderer*>& RenderRegistry::Trails() { return State().trails; }

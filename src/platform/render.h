@@ -112,6 +112,8 @@ class MeshRenderer : public Renderer {};
 class TrailRenderer : public Renderer {
 public:
     static constexpr int kCapacity = 96;
+    TrailRenderer();
+    ~TrailRenderer() override;
 
     float time = 1.0f;
     float startWidth = 1.0f;

@@ -10,34 +10,14 @@ set -uo pipefail
 capture="$1"
 out="$2"
 
-skip() { echo "SKIP: $*"; exit 77; }
+source "$(dirname "$0")/../window/virtual_display.sh"
 fail() { echo "FAIL: $*"; [ -f "$out/capture.log" ] && sed 's/^/  plimbo-capture: /' "$out/capture.log"; exit 1; }
 
-command -v Xvfb >/dev/null || skip "Xvfb is not installed (package xvfb)"
-command -v xdotool >/dev/null || skip "xdotool is not installed (package xdotool)"
+require_virtual_display_tools
 
 mkdir -p "$out"
 rm -f "$out"/*.png "$out/capture.log"
-work="$(mktemp -d)"
-xvfb_pid=""
-app_pid=""
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1280x2048x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not report its display"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_virtual_display
 
 pictures="$work/pictures"
 XDG_PICTURES_DIR="$pictures" "$capture" >"$out/capture.log" 2>&1 &

@@ -4,27 +4,21 @@
 
 #include "game/Calculator.h"
 #include "game/Calculator_UniformlyAcceleration.h"
+#include "platform/headless/HeadlessSystem.h"
 #include "platform/system.h"
 
 namespace {
 
-// A screen of a chosen size; nothing else of the system is used by the calculator.
-class FakeScreen : public SystemBackend {
+// The headless device, but able to report a window that has no size yet, which the headless
+// backend itself refuses to be set to. Nothing else of the system is used by the calculator.
+class UnsizedScreen : public HeadlessSystem {
 public:
-    int width = 1080;
-    int height = 1920;
-
-    SystemLanguage Language() const override { return SystemLanguage::English; }
-    RuntimePlatform Platform() const override { return RuntimePlatform::Other; }
+    UnsizedScreen() : HeadlessSystem({.dataDirectory = "./"}) {}
     int ScreenWidth() const override { return width; }
     int ScreenHeight() const override { return height; }
-    void SetSleepTimeout(SleepTimeout) override {}
-    void OpenURL(const std::string&) override {}
-    void Quit() override {}
-    bool QuitRequested() const override { return false; }
-    std::string PersistentDataPath() const override { return "./"; }
-    std::string DataPath() const override { return "./"; }
-    void SetClipboardText(const std::string&) override {}
+
+    int width = 1080;
+    int height = 1920;
 };
 
 struct ScreenCase {
@@ -42,7 +36,7 @@ class ScreenRatios : public testing::TestWithParam<ScreenCase> {
 protected:
     void SetUp() override { System::Install(&_screen); }
     void TearDown() override { System::Install(nullptr); }
-    FakeScreen _screen;
+    UnsizedScreen _screen;
 };
 
 TEST_P(ScreenRatios, AreBoundedForWideScreens) {

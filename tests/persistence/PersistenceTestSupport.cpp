@@ -20,7 +20,8 @@ TempDirectory::~TempDirectory() {
 }
 
 FakeSystem::FakeSystem(std::string dataDirectory, RuntimePlatform platform)
-    : _dataDirectory(std::move(dataDirectory)), _platform(platform) {
+    : HeadlessSystem({.platform = platform, .dataDirectory = dataDirectory}),
+      _dataDirectory(std::move(dataDirectory)) {
     System::Install(this);
 }
 

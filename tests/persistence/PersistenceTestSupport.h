@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/HeadlessSystem.h"
 #include "platform/log.h"
 #include "platform/system.h"
 
@@ -26,29 +27,20 @@ private:
     std::filesystem::path _path;
 };
 
-// A backend for the platform seam that answers the data-directory and platform questions and
-// does nothing else. Installed for its lifetime.
-class FakeSystem : public SystemBackend {
+// The headless device with its data directories in the given one, installed for its lifetime.
+// The directory is handed out as given, without the "/" the headless backend would add, so
+// that the save code's own handling of a bare directory is what the tests see.
+class FakeSystem : public HeadlessSystem {
 public:
     explicit FakeSystem(std::string dataDirectory,
                         RuntimePlatform platform = RuntimePlatform::Other);
     ~FakeSystem() override;
 
-    SystemLanguage Language() const override { return SystemLanguage::English; }
-    RuntimePlatform Platform() const override { return _platform; }
-    int ScreenWidth() const override { return 1080; }
-    int ScreenHeight() const override { return 1920; }
-    void SetSleepTimeout(SleepTimeout) override {}
-    void OpenURL(const std::string&) override {}
-    void Quit() override {}
-    bool QuitRequested() const override { return false; }
     std::string PersistentDataPath() const override { return _dataDirectory; }
     std::string DataPath() const override { return _dataDirectory; }
-    void SetClipboardText(const std::string&) override {}
 
 private:
     std::string _dataDirectory;
-    RuntimePlatform _platform;
 };
 
 // Collects the log's entries while it lives.

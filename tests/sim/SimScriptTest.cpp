@@ -155,15 +155,15 @@ TEST_F(SimScriptRunTest, ScreenshotsWithRenderGoToTheRenderer) {
 
 TEST_F(SimScriptRunTest, ContributorsAddFieldsInOrderAndCannotOverwrite) {
     dump.Add("extra", [](const SimContext&, DumpFields& fields) {
-        fields["level"] = 4;
+        fields["extraField"] = 4;
         fields["frame"] = -1;  // taken by the clock: dropped, with an error logged
     });
     ASSERT_TRUE(Run("frames 3\ndump\n"));
     const DumpFields line = Line(0);
     EXPECT_EQ(line["frame"], 3);
-    EXPECT_EQ(line["level"], 4);
+    EXPECT_EQ(line["extraField"], 4);
     EXPECT_EQ(line.begin().key(), "frame");
-    EXPECT_EQ((--line.end()).key(), "level");
+    EXPECT_EQ((--line.end()).key(), "extraField");
 }
 
 TEST_F(SimScriptRunTest, SoundsListTheClipsPlayedSinceThePreviousDump) {

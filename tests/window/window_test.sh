@@ -12,45 +12,24 @@ wm_delete="$2"
 out="$3"
 check_picture="${4:-}"
 
-skip() { echo "SKIP: $*"; exit 77; }
+source "$(dirname "$0")/virtual_display.sh"
 fail() { echo "FAIL: $*"; [ -f "$out/plimbo.log" ] && sed 's/^/  plimbo: /' "$out/plimbo.log"; exit 1; }
 
-command -v Xvfb >/dev/null || skip "Xvfb is not installed (package xvfb)"
-command -v xdotool >/dev/null || skip "xdotool is not installed (package xdotool)"
+require_virtual_display_tools
 [ -x "$wm_delete" ] || skip "no wm_delete helper (the X11 development files were missing)"
 
 mkdir -p "$out"
 rm -f "$out"/*.png "$out/plimbo.log"
-work="$(mktemp -d)"
-xvfb_pid=""
-game_pid=""
-cleanup() {
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display itself and writes its number to the descriptor.
-Xvfb -displayfd 3 -screen 0 1280x2048x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not report its display"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_virtual_display
 
 mkdir -p "$work/data"
 PLIMBO_DATA_DIR="$work/data" "$plimbo" >"$out/plimbo.log" 2>&1 &
-game_pid=$!
+app_pid=$!
 
 window="$(timeout 20 xdotool search --sync --name '^PLIMBO$' | head -n1)"
 [ -n "$window" ] || fail "no window titled PLIMBO appeared"
 sleep 2
-kill -0 "$game_pid" 2>/dev/null || fail "plimbo exited while it should be running"
+kill -0 "$app_pid" 2>/dev/null || fail "plimbo exited while it should be running"
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "window $window: ${WIDTH}x${HEIGHT} at ${X},${Y}"
@@ -73,12 +52,12 @@ fi
 
 "$wm_delete" "$window" || fail "could not ask the window to close"
 for _ in $(seq 100); do
-    kill -0 "$game_pid" 2>/dev/null || break
+    kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.1
 done
-kill -0 "$game_pid" 2>/dev/null && fail "plimbo did not quit within 10 s of its window closing"
-wait "$game_pid"
+kill -0 "$app_pid" 2>/dev/null && fail "plimbo did not quit within 10 s of its window closing"
+wait "$app_pid"
 status=$?
-game_pid=""
+app_pid=""
 [ "$status" -eq 0 ] || fail "plimbo exited with status $status"
 echo "PASS: plimbo opened its window, kept running and quit cleanly"

@@ -7,29 +7,6 @@
 
 #include <string>
 
-#include "platform/system.h"
-
-// The device as the benchmarks present it: a fixed logical screen, nothing else.
-class BenchSystem : public SystemBackend {
-public:
-    BenchSystem(int width, int height) : _width(width), _height(height) {}
-    SystemLanguage Language() const override { return SystemLanguage::English; }
-    RuntimePlatform Platform() const override { return RuntimePlatform::Other; }
-    int ScreenWidth() const override { return _width; }
-    int ScreenHeight() const override { return _height; }
-    void SetSleepTimeout(SleepTimeout) override {}
-    void OpenURL(const std::string&) override {}
-    void Quit() override {}
-    bool QuitRequested() const override { return false; }
-    std::string PersistentDataPath() const override { return "./"; }
-    std::string DataPath() const override { return "./"; }
-    void SetClipboardText(const std::string&) override {}
-
-private:
-    int _width;
-    int _height;
-};
-
 class BenchWindow {
 public:
     BenchWindow() = default;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "platform/system.h"
 #include "platform/time.h"
 
 namespace {
@@ -13,7 +14,9 @@ int64_t NowNanoseconds() {
 }  // namespace
 
 StressRig::StressRig()
-    : _system(StressScene::kWidth, StressScene::kHeight),
+    : _system({.screenWidth = StressScene::kWidth,
+               .screenHeight = StressScene::kHeight,
+               .dataDirectory = "./"}),
       _loop(static_cast<HostPlatform&>(*this)) {}
 
 StressRig::~StressRig() {

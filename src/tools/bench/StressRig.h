@@ -9,6 +9,7 @@
 
 #include "BenchWindow.h"
 #include "StressScene.h"
+#include "platform/headless/HeadlessSystem.h"
 #include "platform/host.h"
 #include "platform/sdl/render/SceneRenderer.h"
 
@@ -39,7 +40,7 @@ private:
     void Render() override;
     void EndFrame() override;
 
-    BenchSystem _system;
+    HeadlessSystem _system;  // a fixed logical screen
     BenchWindow _window;
     StressScene _scene;
     std::unique_ptr<SceneRenderer> _renderer;

@@ -85,8 +85,8 @@ bool Meets(const Crossing& head, const BallOwner& chain, const Ball& ball) {
     for (int64_t step = std::max<int64_t>(first, 0); step <= last; ++step) {
         const auto elapsed = static_cast<float>(step + kStartDelay);
         const float dx = Bounce(x + sign * speed * elapsed, wall);
-        const float dy = head.startY + head.direction * head.speed * static_cast<float>(step) -
-                         trackY;
+        const float dy =
+            head.startY + head.direction * head.speed * static_cast<float>(step) - trackY;
         if (dx * dx + dy * dy <= reach * reach) {
             return true;
         }
@@ -177,9 +177,9 @@ void SimAutoplay::Play() {
     // A boss it can eat is worth waiting for; a risk is taken only after a long wait.
     const Outlook outlook = Look();
     ++_waited;
-    const bool go = outlook.danger ? _waited > 2 * kPatienceFrames
-                                   : !outlook.bossEdible || outlook.bossWithin ||
-                                         _waited > kPatienceFrames;
+    const bool go = outlook.danger
+                        ? _waited > 2 * kPatienceFrames
+                        : !outlook.bossEdible || outlook.bossWithin || _waited > kPatienceFrames;
     if (go) {
         TapWorld(_sim, {0.0f, 0.0f});
         _waited = 0;
@@ -199,8 +199,7 @@ SimAutoplay::Outlook SimAutoplay::Look() const {
     const Crossing head{goingUp ? -edge : edge, goingUp ? 1.0f : -1.0f, Speed(power), radius};
     const BallOwner* boss = manager._ballOwner_Boss;
     outlook.bossWithin = boss != nullptr && boss->_HeadBall() != nullptr &&
-                         boss->_HeadPower() <= power &&
-                         Meets(head, *boss, *boss->_HeadBall());
+                         boss->_HeadPower() <= power && Meets(head, *boss, *boss->_HeadBall());
     outlook.bossEdible = boss != nullptr && boss->_HeadPower() <= power;
     for (const BallOwner* chain : manager._ballOwner_Enemy_List) {
         if (!OnHorizontalTrack(*chain)) {

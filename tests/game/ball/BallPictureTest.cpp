@@ -10,26 +10,12 @@
 
 #include "game/ball/BallWorld.h"
 #include "look/FontHolder.h"
+#include "platform/headless/HeadlessSystem.h"
 #include "platform/render.h"
 #include "platform/sdl/render/Screenshot.h"
 #include "platform/system.h"
 
 namespace {
-class PortraitScreen : public SystemBackend {
-public:
-    SystemLanguage Language() const override { return SystemLanguage::English; }
-    RuntimePlatform Platform() const override { return RuntimePlatform::Other; }
-    int ScreenWidth() const override { return 1080; }
-    int ScreenHeight() const override { return 1920; }
-    void SetSleepTimeout(SleepTimeout) override {}
-    void OpenURL(const std::string&) override {}
-    void Quit() override {}
-    bool QuitRequested() const override { return false; }
-    std::string PersistentDataPath() const override { return "./"; }
-    std::string DataPath() const override { return "./"; }
-    void SetClipboardText(const std::string&) override {}
-};
-
 struct Rgb {
     int r, g, b;
 };
@@ -145,7 +131,7 @@ protected:
 
     static constexpr int64_t kFrame = TimeControl::kTicksPerSecond / 60;
     static constexpr int kTravelFrames = 45;
-    PortraitScreen screen;
+    HeadlessSystem screen{{.screenWidth = 1080, .screenHeight = 1920, .dataDirectory = "./"}};
     SDL_Surface* surface = nullptr;
     float pixelsPerUnit = 1.0f;
     std::vector<Chain> chains;

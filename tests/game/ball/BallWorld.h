@@ -115,6 +115,15 @@ protected:
         return n;
     }
 
+    // The chain's powers, head first.
+    static std::vector<int> Powers(const BallOwner* chain) {
+        std::vector<int> powers;
+        for (const Ball* ball : chain->_ball_List) {
+            powers.push_back(ball->_Power());
+        }
+        return powers;
+    }
+
     static float Radius(const Ball* ball) { return ball->_transform_Model->localScale.x * 0.5f; }
 
     int playerPower = 1;

@@ -89,14 +89,6 @@ protected:
         return steps;
     }
 
-    std::vector<int> Powers(const BallOwner* chain) const {
-        std::vector<int> powers;
-        for (const Ball* ball : chain->_ball_List) {
-            powers.push_back(ball->_Power());
-        }
-        return powers;
-    }
-
     static Vector3 At(const Ball* ball) { return ball->_transform->localPosition; }
 
     static std::string DirName(MoveDirection dir) {

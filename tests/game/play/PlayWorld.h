@@ -106,14 +106,6 @@ protected:
         return record;
     }
 
-    std::vector<int> Powers(const BallOwner* chain) const {
-        std::vector<int> powers;
-        for (const Ball* ball : chain->_ball_List) {
-            powers.push_back(ball->_Power());
-        }
-        return powers;
-    }
-
     static bool Visible(const BallOwner* chain) { return chain->gameObject().activeSelf(); }
 
     int VisibleEnemies() const {

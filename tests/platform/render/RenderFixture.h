@@ -10,28 +10,12 @@
 #include <deque>
 #include <string>
 
+#include "platform/headless/HeadlessSystem.h"
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/sdl/render/Screenshot.h"
 #include "platform/system.h"
 #include "platform/time.h"
-
-class TestScreen : public SystemBackend {
-public:
-    int width = 200;
-    int height = 200;
-    SystemLanguage Language() const override { return SystemLanguage::English; }
-    RuntimePlatform Platform() const override { return RuntimePlatform::Other; }
-    int ScreenWidth() const override { return width; }
-    int ScreenHeight() const override { return height; }
-    void SetSleepTimeout(SleepTimeout) override {}
-    void OpenURL(const std::string&) override {}
-    void Quit() override {}
-    bool QuitRequested() const override { return false; }
-    std::string PersistentDataPath() const override { return "./"; }
-    std::string DataPath() const override { return "./"; }
-    void SetClipboardText(const std::string&) override {}
-};
 
 struct Rgba {
     int r = 0, g = 0, b = 0, a = 0;
@@ -131,6 +115,6 @@ protected:
         return trail;
     }
 
-    TestScreen screen;
+    HeadlessSystem screen{{.screenWidth = 200, .screenHeight = 200, .dataDirectory = "./"}};
     std::deque<Material> materials;
 };

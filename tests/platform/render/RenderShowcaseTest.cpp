@@ -31,8 +31,7 @@ protected:
 
     void SetUp() override {
         RenderTest::SetUp();
-        screen.width = 1080;
-        screen.height = 1920;
+        screen.SetScreenSize(1080, 1920);
         labelFont = Font::Find("Comfortaa:bold");
         koreanFont = Font::Find("NanumSquareRound:bold");
         ASSERT_NE(labelFont, nullptr) << "fonts-comfortaa is not installed";

@@ -1,0 +1,171 @@
+// End to end through the real plimbo-sim: the game scripts of the simulator's script folder
+// must print their expected lines (on the fields each expected line gives), a game closed in
+// the middle of a travel continues on the next run exactly as it was saved, the camera fits
+// the screen, and the autoplay bot plays reproducibly.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::string Quote(const std::string& text) {
+    return "'" + text + "'";
+}
+
+std::string Script(const std::string& name) {
+    return std::string(SIM_SCRIPTS) + "/" + name;
+}
+
+fs::path Scratch(const std::string& name) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("plimbo-ingame-sim-" + std::to_string(::getpid())) / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+struct SimRun {
+    int exitCode = -1;
+    std::vector<json> lines;  // standard output, one JSON value per line
+};
+
+// Runs plimbo-sim with the arguments; its log goes to the test's standard error.
+SimRun RunSim(const std::string& args) {
+    SimRun run;
+    FILE* pipe = ::popen((Quote(PLIMBO_SIM) + " " + args).c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    std::string line;
+    for (int c; (c = std::fgetc(pipe)) != EOF;) {
+        if (c != '\n') {
+            line.push_back(static_cast<char>(c));
+            continue;
+        }
+        run.lines.push_back(json::parse(line, nullptr, false));
+        line.clear();
+    }
+    const int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+SimRun RunScript(const std::string& name, const std::string& extra = {}) {
+    return RunSim("--seed 1 --script " + Quote(Script(name + ".sim")) + " " + extra);
+}
+
+std::vector<json> ExpectedLines(const std::string& name) {
+    std::ifstream in(Script(name + ".expected"));
+    std::vector<json> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty()) {
+            lines.push_back(json::parse(line));
+        }
+    }
+    return lines;
+}
+
+class GameScriptTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(GameScriptTest, PrintsTheExpectedLines) {
+    const SimRun run = RunScript(GetParam());
+    EXPECT_EQ(run.exitCode, 0);
+    const std::vector<json> expected = ExpectedLines(GetParam());
+    ASSERT_EQ(run.lines.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        for (const auto& [field, value] : expected[i].items()) {
+            EXPECT_EQ(run.lines[i].value(field, json()), value)
+                << "line " << i + 1 << " field " << field;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, GameScriptTest,
+                         ::testing::Values("new_game", "first_boss", "tap_band", "game_over",
+                                           "autoplay_taps"));
+
+// The chain as saved, whether or not it was shown yet: a continued game shows every chain.
+json Saved(json chain) {
+    chain.erase("visible");
+    return chain;
+}
+
+TEST(ContinueTest, ASecondRunResumesTheTravelInProgressAsSaved) {
+    const std::string dataDir = " --data-dir " + Quote(Scratch("continue").string());
+    const SimRun first = RunScript("continue_a", dataDir);
+    ASSERT_EQ(first.exitCode, 0);
+    ASSERT_EQ(first.lines.size(), 1u);
+    const json& saved = first.lines[0];
+    ASSERT_EQ(saved["moveState"], "ON_MOVE");
+    ASSERT_GE(saved["level"], 8);
+
+    const SimRun second = RunScript("continue_b", dataDir);
+    ASSERT_EQ(second.exitCode, 0);
+    ASSERT_EQ(second.lines.size(), 2u);
+    const json& resumed = second.lines[0];
+    EXPECT_EQ(resumed["state"], "ON_PLAY");
+    for (const char* field : {"level", "score", "best", "moveState", "createCount", "camera"}) {
+        EXPECT_EQ(resumed[field], saved[field]) << field;
+    }
+    // Spawn warnings are not part of a snapshot.
+    EXPECT_EQ(resumed["stage"]["scale"], saved["stage"]["scale"]);
+    EXPECT_EQ(Saved(resumed["player"]), Saved(saved["player"]));
+    ASSERT_EQ(resumed["enemies"].size(), saved["enemies"].size());
+    for (size_t i = 0; i < saved["enemies"].size(); ++i) {
+        EXPECT_EQ(Saved(resumed["enemies"][i]), Saved(saved["enemies"][i])) << "enemy " << i;
+        EXPECT_EQ(resumed["enemies"][i]["visible"], true);
+    }
+    const json& later = second.lines[1];
+    EXPECT_EQ(later["player"]["dir"], saved["player"]["dir"]);
+    EXPECT_GT(later["player"]["moveDistance"].get<float>(),
+              saved["player"]["moveDistance"].get<float>());
+}
+
+struct ScreenCase {
+    const char* screen;
+    float orthoSize;
+};
+
+// The visible width is the stage width on screens at least 1.5 times as tall as wide; wider
+// screens see 1.5 times the stage width in height.
+TEST(CameraFitTest, TheZoomFollowsTheScreenShape) {
+    const ScreenCase cases[] = {{"1080x1920", 21.333334f}, {"1536x2048", 18.0f}};
+    const fs::path script = Scratch("screens") / "dump.sim";
+    std::ofstream(script) << "frames 1\ndump\n";
+    for (const ScreenCase& c : cases) {
+        SCOPED_TRACE(c.screen);
+        const SimRun run =
+            RunSim("--screen " + std::string(c.screen) + " --script " + Quote(script.string()));
+        ASSERT_EQ(run.lines.size(), 1u);
+        EXPECT_EQ(run.lines[0]["camera"]["width"].get<float>(), 24.0f);
+        EXPECT_EQ(run.lines[0]["camera"]["orthoSize"].get<float>(), c.orthoSize);
+    }
+}
+
+TEST(AutoplayTest, ASeededBotPlaysTheSameGamesTwice) {
+    const SimRun first = RunSim("--seed 7 --autoplay 120");
+    const SimRun second = RunSim("--seed 7 --autoplay 120");
+    ASSERT_EQ(first.exitCode, 0);
+    ASSERT_EQ(first.lines.size(), 1u);
+    ASSERT_EQ(second.lines.size(), 1u);
+    json a = first.lines[0];
+    json b = second.lines[0];
+    EXPECT_EQ(a["fixedSteps"], 7200);
+    EXPECT_GE(a["games"], 1);
+    EXPECT_GE(a["highestLevel"], 4);
+    EXPECT_TRUE(a["wallTime"].is_number());
+    a.erase("wallTime");
+    b.erase("wallTime");
+    EXPECT_EQ(a, b);
+}
+
+}  // namespace

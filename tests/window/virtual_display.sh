@@ -1,0 +1,35 @@
+# Sourced by the tests that run a program under a virtual X server. It gives them skip(), the
+# check for the X tools (exit 77, skipped, without them) and start_virtual_display, which makes
+# the scratch directory $work, starts Xvfb and exports DISPLAY. On exit the program ($app_pid,
+# set by the test), the server and $work go. The test defines fail().
+
+skip() { echo "SKIP: $*"; exit 77; }
+
+require_virtual_display_tools() {
+    command -v Xvfb >/dev/null || skip "Xvfb is not installed (package xvfb)"
+    command -v xdotool >/dev/null || skip "xdotool is not installed (package xdotool)"
+}
+
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+
+start_virtual_display() {
+    work="$(mktemp -d)"
+    xvfb_pid=""
+    app_pid=""
+    trap cleanup EXIT
+    # Xvfb picks a free display itself and writes its number to the descriptor.
+    Xvfb -displayfd 3 -screen 0 1280x2048x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+        [ -s "$work/display" ] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || fail "Xvfb did not report its display"
+    export DISPLAY=":$(head -n1 "$work/display")"
+}
