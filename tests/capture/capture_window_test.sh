@@ -23,11 +23,7 @@ pictures="$work/pictures"
 XDG_PICTURES_DIR="$pictures" "$capture" >"$out/capture.log" 2>&1 &
 app_pid=$!
 
-window="$(timeout 20 xdotool search --sync --name '^PLIMBO$' | head -n1)"
-[ -n "$window" ] || fail "no window titled PLIMBO appeared"
-sleep 1
-kill -0 "$app_pid" 2>/dev/null || fail "plimbo-capture exited while it should be running"
-eval "$(xdotool getwindowgeometry --shell "$window")"
+await_window 1 plimbo-capture
 xdotool windowfocus "$window" 2>/dev/null
 
 keys() { xdotool key --window "$window" --delay 40 "$@"; }

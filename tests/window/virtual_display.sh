@@ -1,7 +1,7 @@
 # Sourced by the tests that run a program under a virtual X server. It gives them skip(), the
-# check for the X tools (exit 77, skipped, without them) and start_virtual_display, which makes
-# the scratch directory $work, starts Xvfb and exports DISPLAY. On exit the program ($app_pid,
-# set by the test), the server and $work go. The test defines fail().
+# check for the X tools (exit 77, skipped, without them), start_virtual_display, which makes
+# the scratch directory $work, starts Xvfb and exports DISPLAY, and await_window. On exit the
+# program ($app_pid, set by the test), the server and $work go. The test defines fail().
 
 skip() { echo "SKIP: $*"; exit 77; }
 
@@ -32,4 +32,15 @@ start_virtual_display() {
     done
     [ -s "$work/display" ] || fail "Xvfb did not report its display"
     export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# Waits for the window titled PLIMBO, lets the program run SETTLE seconds, fails when it (NAME
+# in the message) has exited meanwhile, and sets $window and its $WIDTH, $HEIGHT, $X and $Y.
+await_window() {
+    local settle="$1" name="$2"
+    window="$(timeout 20 xdotool search --sync --name '^PLIMBO$' | head -n1)"
+    [ -n "$window" ] || fail "no window titled PLIMBO appeared"
+    sleep "$settle"
+    kill -0 "$app_pid" 2>/dev/null || fail "$name exited while it should be running"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
 }

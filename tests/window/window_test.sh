@@ -26,12 +26,7 @@ mkdir -p "$work/data"
 PLIMBO_DATA_DIR="$work/data" "$plimbo" >"$out/plimbo.log" 2>&1 &
 app_pid=$!
 
-window="$(timeout 20 xdotool search --sync --name '^PLIMBO$' | head -n1)"
-[ -n "$window" ] || fail "no window titled PLIMBO appeared"
-sleep 2
-kill -0 "$app_pid" 2>/dev/null || fail "plimbo exited while it should be running"
-
-eval "$(xdotool getwindowgeometry --shell "$window")"
+await_window 2 plimbo
 echo "window $window: ${WIDTH}x${HEIGHT} at ${X},${Y}"
 [ "$HEIGHT" -gt "$WIDTH" ] || fail "the window is not portrait"
 # 9:16 within a pixel of rounding.
