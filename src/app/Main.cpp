@@ -15,6 +15,12 @@
 #include "platform/log.h"
 #include "platform/system.h"
 #include "platform/time.h"
+#include "services/AdController.h"
+#include "services/AdControllerByTDI.h"
+#include "services/CrashReportController.h"
+#include "services/GameCenterController.h"
+#include "services/Share.h"
+#include "ui/TextSet.h"
 
 Main* Main::_main = nullptr;
 
@@ -50,6 +56,8 @@ void Main::Awake() {
     InitializeServices();
     InitializeLook();
     InitializeControllers();
+    // The interstitial clock counts on from where the last run left it.
+    _interstitialChance_ElapsedTime = UserData::_AC_ElapsedTime();
     _thread_AdChance.Clear();
 }
 
@@ -57,6 +65,12 @@ void Main::Awake() {
 void Main::InitializeServices() {
     AppConfig::Initialize();
     UserData::Initialize();
+    AdController::_isCaptureMode = _isCaptureMode;
+    AdController::Initialize();
+    AdControllerByTDI::Initialize();
+    GameCenterController::Initialize();
+    Share::Initialize();
+    CrashReportController::Initialize();
 }
 
 // Fonts and texts with the device language, then colors, curves, materials, pools, sounds.
@@ -64,6 +78,7 @@ void Main::InitializeLook() {
     const SystemLanguage language =
         _isCaptureMode ? SystemLanguage::English : System::systemLanguage();
     FontHolder::Initialize(language);
+    TextSet::Initialize(language);
     ColorSet::Initialize();
     CurveHolder::Initialize();
     MaterialHolder::Initialize();
@@ -80,6 +95,7 @@ void Main::InitializeControllers() {
 }
 
 void Main::Start() {
+    GameCenterController::LogIn(Callback_GameCenterLogIn);
     if (_isCaptureMode) {
         Log::Warning("Capture Mode Activated!!!!!!!!!!");
     }
@@ -115,8 +131,11 @@ void Main::RunCaptureModeKeys() {
     }
 }
 
-void Main::OnApplicationFocus(bool /*hasFocus*/) {
+void Main::OnApplicationFocus(bool hasFocus) {
     SaveInterstitialElapsedTime();
+    if (hasFocus) {
+        AdControllerByTDI::ReloadOnFocusGained();
+    }
 }
 
 void Main::OnApplicationPause(bool /*paused*/) {
@@ -167,7 +186,18 @@ void Main::Callback_ScoreChange(float /*score*/, float /*delta*/) {}
 // game-over screen.
 void Main::GameOver() {
     if (InGame* game = Game()) {
-        RecordBestScore(game->_Score_Current());
+        const float score = game->_Score_Current();
+        RecordBestScore(score);
+        // The leaderboard keeps hundredths as whole numbers.
+        GameCenterController::Post_HighScore(score * 100.0f);
+    }
+}
+
+// Posted in hundredths like the game-over post: the plain score would lose its two decimals.
+void Main::LogIn_and_PostHighScore(std::function<void()> successAction) {
+    if (InGame* game = Game()) {
+        GameCenterController::LogIn_and_PostHighScore(game->_Score_Current() * 100.0f,
+                                                      std::move(successAction));
     }
 }
 

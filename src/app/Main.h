@@ -3,6 +3,8 @@
 // its operations are static and reach the instance through `_main`.
 #pragma once
 
+#include <functional>
+
 #include "app/task/TaskSlot_ResultIgnored.h"
 #include "platform/random.h"
 #include "platform/scene.h"
@@ -36,6 +38,9 @@ public:
     static void Callback_ScoreChange(float score, float delta);
     // The game-over effect has ended: records the best score.
     static void GameOver();
+    // The game-over screen's leaderboard button: posts the current score, logging in first
+    // when needed.
+    static void LogIn_and_PostHighScore(std::function<void()> successAction);
 
     static void Pause();
     static void UnPause();

@@ -14,6 +14,8 @@ namespace {
 constexpr float ChangeMaterialTime = 0.4f;
 constexpr float PowerUpPeakTime = 0.05f;
 constexpr float PowerUpTime = 0.35f;
+// The settle's length, written out: the float difference 0.35f - 0.05f is a different number.
+constexpr float PowerUpSettleTime = 0.3f;
 constexpr float PowerUpPeakScale = 1.5f;
 constexpr float PowerUpPeakIllumination = 0.9f;
 }  // namespace
@@ -104,7 +106,7 @@ Task Ball::Thread_Swell() {
     track.Peak();
     curve = CurveHolder::_AcceleratedRising();
     while (elapsed < PowerUpTime) {
-        track.Settle(curve.Evaluate(elapsed / (PowerUpTime - PowerUpPeakTime)));
+        track.Settle(curve.Evaluate(elapsed / PowerUpSettleTime));
         co_yield nullptr;
         elapsed += Time::deltaTime();
     }

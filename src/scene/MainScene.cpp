@@ -6,6 +6,7 @@
 #include "platform/scene.h"
 #include "scene/InGameTemplate.h"
 #include "scene/ResourceHolders.h"
+#include "services/WebViewController.h"
 
 GameObject* BuildMainScene() {
     GameObject* root = GameObject::Create("Main");
@@ -13,5 +14,6 @@ GameObject* BuildMainScene() {
     BuildResourceHolders(nullptr);
     main->_game = BuildInGame();
     GameObject::Create("BallMergeDirector")->AddComponent<BallMergeDirector>();
+    GameObject::Create("WebViewController")->AddComponent<WebViewController>();
     return root;
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/log.h"
+#include "platform/sdl/ScreenNotice.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/render/SceneRenderer.h"
 #include "platform/time.h"
@@ -78,6 +79,8 @@ void SdlHost::Close() {
         _audio->Close();  // before SDL goes away underneath the mixer
     }
     Attach(nullptr, nullptr);  // they may not outlive this call
+    _notice.reset();           // its fonts close before the scene's SDL_ttf session
+    SetOverlay(nullptr);       // its textures belong to the renderer
     _scene.reset();            // its textures belong to the renderer
     if (_renderer != nullptr) {
         SDL_DestroyRenderer(_renderer);
@@ -107,7 +110,7 @@ int64_t SdlHost::NowTicks() const {
 }
 
 bool SdlHost::Suspended() const {
-    return _minimised || !_focused;
+    return _minimised || !_gameFocused;
 }
 
 void SdlHost::UpdateLetterbox() {
@@ -127,6 +130,8 @@ void SdlHost::Render() {
     SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);  // the letterbox bars
     SDL_RenderClear(_renderer);
     _scene->Draw(_letterbox.viewport());
+    DrawNotice();
+    DrawOverlay();
 }
 
 void SdlHost::EndFrame() {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/host.h"
@@ -20,6 +21,8 @@
 #include "platform/sdl/TouchTracker.h"
 
 class SceneRenderer;
+class SdlOverlay;
+class ScreenNotice;
 class SdlAudio;
 class SystemBackend;
 
@@ -51,6 +54,14 @@ public:
     SDL_Renderer* renderer() const { return _renderer; }
     const Letterbox& letterbox() const { return _letterbox; }
 
+    // SdlHost_Notice.cpp: a short message over the picture for a moment ("Copied to
+    // clipboard"); drawn after the scene, until Close.
+    void ShowNotice(const std::string& text);
+
+    // SdlHost_Overlay.cpp: a platform screen over the game (nullptr: none); it must outlive
+    // the host or be replaced first.
+    void SetOverlay(SdlOverlay* overlay);
+
 private:
     bool CreateWindow();
     void UpdateLetterbox();
@@ -70,9 +81,17 @@ private:
     void RequestClose(std::vector<HostEvent>& events);
     void TapCentre();
 
+    void DrawNotice();
+
+    // SdlHost_Overlay.cpp
+    bool OverlayTakes(const SDL_Event& event);
+    void DeliverFocus(std::vector<HostEvent>& events);
+    void DrawOverlay();
+
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<SceneRenderer> _scene;
+    std::unique_ptr<ScreenNotice> _notice;  // made on the first notice
     bool _sdlStarted = false;
     const SystemBackend* _system = nullptr;
     SdlAudio* _audio = nullptr;
@@ -92,4 +111,7 @@ private:
     bool _paused = false;  // the pause state last delivered
     bool _closing = false;
     bool _audioSuspended = false;
+
+    SdlOverlay* _overlay = nullptr;
+    bool _gameFocused = true;  // the focus last delivered: the window's, unless overlaid
 };

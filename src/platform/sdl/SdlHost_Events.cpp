@@ -61,8 +61,11 @@ void SdlHost::PumpEvents(std::vector<HostEvent>& events) {
     }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        HandleEvent(event, events);
+        if (!OverlayTakes(event)) {
+            HandleEvent(event, events);
+        }
     }
+    DeliverFocus(events);  // an overlay may have opened or closed
     if (_system != nullptr && _system->QuitRequested()) {
         RequestClose(events);
     }
@@ -138,14 +141,8 @@ void SdlHost::SetFocus(bool focused, std::vector<HostEvent>& events) {
     } else if (!_hadFocus) {
         return;  // a focus it never had cannot be lost
     }
-    if (focused == _focused) {
-        return;
-    }
     _focused = focused;
-    events.push_back({HostEvent::Kind::Focus, focused});
-    if (!focused) {
-        _touches.CancelAll();
-    }
+    DeliverFocus(events);
 }
 
 void SdlHost::SetMinimised(bool minimised, std::vector<HostEvent>& events) {

@@ -1,12 +1,23 @@
 // The game on the desktop: the SDL backends installed behind the seam, the authored scene,
 // and the host loop until the window closes.
+#include "platform/ads.h"
 #include "platform/audio.h"
+#include "platform/crashreport.h"
+#include "platform/gameservices.h"
 #include "platform/host.h"
+#include "platform/java.h"
 #include "platform/scene.h"
+#include "platform/sdl/SdlAds.h"
+#include "platform/sdl/LocalGameServices.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlCrashReport.h"
 #include "platform/sdl/SdlHost.h"
+#include "platform/sdl/SdlShareSheet.h"
 #include "platform/sdl/SdlSystem.h"
+#include "platform/sdl/SdlWebView.h"
+#include "platform/sharesheet.h"
 #include "platform/system.h"
+#include "platform/webview.h"
 #include "scene/MainScene.h"
 
 int main(int /*argc*/, char* /*argv*/[]) {
@@ -20,6 +31,21 @@ int main(int /*argc*/, char* /*argv*/[]) {
     audio.Open();  // without a sound device the game runs muted
     Audio::Install(&audio);
     host.Attach(&system, &audio);
+    // The ad network and the web view are inert here; there is no Java VM.
+    SdlAds ads;
+    Ads::Install(&ads);
+    SdlWebView webViews;
+    WebViews::Install(&webViews);
+    NoJavaVM java;
+    Java::Install(&java);
+    SdlShareSheet shareSheet(host);  // the clipboard, with a notice in the window
+    ShareSheet::Install(&shareSheet);
+    // The local player and leaderboard; the service screens are drawn over the game.
+    LocalGameServices gameServices(System::dataPath());
+    GameServices::Install(&gameServices);
+    host.SetOverlay(&gameServices.overlay());
+    SdlCrashReport crashReport;
+    CrashReport::Install(&crashReport);
 
     BuildMainScene();
     HostLoop loop(host);
@@ -28,6 +54,13 @@ int main(int /*argc*/, char* /*argv*/[]) {
 
     // Objects go first: their sources still reach the audio and their saves the system.
     Scene::Clear();
+    CrashReport::Install(nullptr);
+    GameServices::Install(nullptr);
+    host.SetOverlay(nullptr);
+    ShareSheet::Install(nullptr);
+    Java::Install(nullptr);
+    WebViews::Install(nullptr);
+    Ads::Install(nullptr);
     Audio::Install(nullptr);
     audio.Close();
     System::Install(nullptr);

@@ -4,6 +4,8 @@
 #include "tools/sim/SimContext.h"
 #include "tools/sim/SimDump.h"
 #include "tools/sim/SimDumpGame.h"
+#include "tools/sim/SimServiceFakes.h"
+#include "tools/sim/SimVendorFakes.h"
 
 namespace {
 double Seconds(int64_t ticks) {
@@ -35,5 +37,7 @@ void AddSimDumpContributors(SimDump& dump) {
     dump.Add("camera", DumpCamera);
     dump.Add("stage", DumpStage);
     dump.Add("sounds", DumpSounds);
+    dump.Add("ads", DumpAds);
+    dump.Add("services", DumpServices);
     dump.Add("stateHash", DumpStateHash);
 }

@@ -13,9 +13,14 @@ namespace {
 using Operation = void (*)();
 
 // Main's operations that a button of the interface runs.
-constexpr std::array<std::pair<std::string_view, Operation>, 2> kOperations = {{
+void PostHighScoreFromButton() {
+    Main::LogIn_and_PostHighScore({});
+}
+
+constexpr std::array<std::pair<std::string_view, Operation>, 3> kOperations = {{
     {"StartGame", &Main::StartGame},
     {"Set_TitlePage", &Main::Set_TitlePage},
+    {"LogIn_and_PostHighScore", &PostHighScoreFromButton},
 }};
 
 std::string OperationNames() {

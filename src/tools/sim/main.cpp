@@ -10,12 +10,14 @@
 #include "platform/audio.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessHost.h"
+#include "platform/headless/HeadlessShareSheet.h"
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/host.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
+#include "platform/sharesheet.h"
 #include "platform/sdl/render/Screenshot.h"
 #include "platform/system.h"
 #include "scene/MainScene.h"
@@ -23,6 +25,8 @@
 #include "tools/sim/SimAutoplay.h"
 #include "tools/sim/SimContext.h"
 #include "tools/sim/SimScript.h"
+#include "tools/sim/SimServiceFakes.h"
+#include "tools/sim/SimVendorFakes.h"
 #include "tools/sim/TemporaryDirectory.h"
 
 namespace {
@@ -54,6 +58,7 @@ public:
         // The scene goes first: its sources and objects still reach the backends.
         RoutineRunner::Clear();
         Scene::Clear();
+        ShareSheet::Install(nullptr);
         Audio::Install(nullptr);
         System::Install(nullptr);
     }
@@ -70,7 +75,11 @@ bool RunGame(const SimOptions& options, const SimScript& script, const std::stri
     if (options.render) {
         host.SetScreenshotRenderer(RenderSceneToPng);
     }
+    const SimVendorFakes vendors(options.ads);
+    const SimServiceFakes services(options.services);
+    HeadlessShareSheet shareSheet(system);  // shares land on the recorded clipboard
     const BackendInstall installed(system, audio);
+    ShareSheet::Install(&shareSheet);
 
     BuildMainScene();
     HostLoop loop(host);

@@ -49,6 +49,35 @@ TEST_F(BallAnimation, ThePowerUpSwellsToOneAndAHalfTimesThenSettles) {
         std::all_of(triggerRadii.begin(), triggerRadii.end(), [](float r) { return r == 1.4f; }));
 }
 
+// Every step of the swell, exactly: the rise eases out over the elapsed time / 0.05 s, the
+// settle eases in over the whole elapsed time / 0.3 s (not the float difference 0.35 - 0.05,
+// which is a different number).
+TEST_F(BallAnimation, TheSwellFollowsItsTimelineStepByStep) {
+    Ball* ball = MakeBall(MakeOwner(OwnerType::PLAYER), 4);
+    ball->PowerUp();
+    ball->Direct_PowerUp();
+    const float start = InGame_Imp::GetBallRadius_ByPower(4);
+    const float end = InGame_Imp::GetBallRadius_ByPower(5);
+    const float peak = 1.5f * end;
+    float elapsed = 0.0f;
+    for (int step = 0; ball->_thread_ScaleDirector.IsSet() && step < 60; ++step) {
+        Frame({ball});
+        if (step > 0) {
+            elapsed += Time::deltaTime();
+        }
+        if (elapsed < 0.05f) {
+            const float t = CurveHolder::_DeAcceleratedRising().Evaluate(elapsed / 0.05f);
+            ASSERT_EQ(Radius(ball), Mathf::Lerp(start, peak, t)) << "step " << step;
+        } else if (elapsed < 0.35f) {
+            const float t = CurveHolder::_AcceleratedRising().Evaluate(elapsed / 0.3f);
+            ASSERT_EQ(Radius(ball), Mathf::Lerp(peak, end, t)) << "step " << step;
+        } else {
+            ASSERT_EQ(Radius(ball), end) << "step " << step;
+        }
+    }
+    EXPECT_FALSE(ball->_thread_ScaleDirector.IsSet());
+}
+
 // The second swell starts from the size the first had reached and ends at the radius of the
 // power at its first step, even if the power rises later; the trigger follows the power.
 TEST_F(BallAnimation, ASecondPowerUpRestartsFromThePresentSizeAndEndsAtItsOwnPower) {

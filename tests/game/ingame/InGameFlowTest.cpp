@@ -188,6 +188,16 @@ TEST_F(InGameFlowTest, GameOverKeepsTheBestScore) {
     }
 }
 
+// The interstitial clock survives launches: the counted time saved by the last run is where
+// the new one starts.
+TEST_F(InGameFlowTest, TheLaunchPicksUpTheSavedInterstitialTime) {
+    SaveData_AC saved;
+    saved._elapsedTime = 42.5f;
+    ASSERT_TRUE(SaveFile::Store((directory / "ac").string(), saved));
+    Launch();
+    EXPECT_EQ(Main::_main->_interstitialChance_ElapsedTime, 42.5f);
+}
+
 TEST_F(InGameFlowTest, GoingBackToTheTitleClearsTheSnapshotAndPreparesANewGame) {
     Launch();
     Main::StartGame();

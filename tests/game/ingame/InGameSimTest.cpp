@@ -169,3 +169,27 @@ TEST(AutoplayTest, ASeededBotPlaysTheSameGamesTwice) {
 }
 
 }  // namespace
+
+// The names of the service calls in a dump line, with ReportScore's posted value.
+std::vector<std::string> ServiceCalls(const json& line) {
+    std::vector<std::string> calls;
+    for (const json& call : line["services"]) {
+        std::string text = call["call"].get<std::string>();
+        if (text == "ReportScore") {
+            text += " " + call["args"][0].get<std::string>();
+        }
+        calls.push_back(text);
+    }
+    return calls;
+}
+
+TEST(LeaderboardButtonTest, ASignedOutPlayerLogsInThenPostsTheScoreInHundredths) {
+    const SimRun run = RunScript("leaderboard_button", "--services out");
+    ASSERT_EQ(run.exitCode, 0);
+    ASSERT_EQ(run.lines.size(), 3u);
+    EXPECT_EQ(run.lines[0]["score"], 2.5);
+    // Nothing was posted at game over: the player had dismissed the log-in at start.
+    EXPECT_EQ(ServiceCalls(run.lines[1]), std::vector<std::string>{});
+    EXPECT_EQ(ServiceCalls(run.lines[2]),
+              (std::vector<std::string>{"Authenticate", "ReportScore 250", "ShowLeaderboardUI"}));
+}

@@ -1,0 +1,37 @@
+// The platform's game services: sign-in of the local player, one leaderboard, achievements, and
+// their system screens. Backends install a GameServicesBackend and deliver every result on the
+// game's loop thread (a backend whose SDK answers elsewhere queues the answer for the loop).
+// Without a backend the player is signed out and every request fails.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class GameServicesBackend {
+public:
+    using ResultCallback = std::function<void(bool success)>;
+
+    virtual ~GameServicesBackend() = default;
+    // Starts the services client with its default configuration.
+    virtual void InitializeClient() = 0;
+    virtual void SetDebugLogEnabled(bool enabled) = 0;
+    // Makes the client the one the calls below reach.
+    virtual void Activate() = 0;
+    virtual void SignOut() = 0;
+    virtual void Authenticate(ResultCallback callback) = 0;
+    virtual bool IsAuthenticated() const = 0;
+    virtual void ShowLeaderboardUI() = 0;
+    virtual void ShowAchievementsUI() = 0;
+    virtual void ReportScore(int64_t score, const std::string& leaderboardId,
+                             ResultCallback callback) = 0;
+    // progress in percent: 100 unlocks.
+    virtual void ReportProgress(const std::string& achievementId, double progress,
+                                ResultCallback callback) = 0;
+};
+
+struct GameServices {
+    // nullptr goes back to the signed-out stand-in.
+    static void Install(GameServicesBackend* backend);
+    static GameServicesBackend& Backend();
+};

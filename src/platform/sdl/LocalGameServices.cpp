@@ -1,0 +1,71 @@
+#include "platform/sdl/LocalGameServices.h"
+
+#include <algorithm>
+
+#include "platform/system.h"
+
+LocalGameServices::LocalGameServices(const std::string& dataDirectory)
+    : _leaderboard((System::CreateDirectories(dataDirectory), dataDirectory) +
+                   LocalLeaderboard::kFileName) {}
+
+void LocalGameServices::Authenticate(ResultCallback callback) {
+    _signedIn = true;
+    Answer(callback, true);
+}
+
+void LocalGameServices::ShowLeaderboardUI() {
+    std::vector<ServiceOverlay::Row> rows;
+    int rank = 0;
+    for (const LeaderboardEntry& e : _leaderboard.entries()) {
+        rows.push_back({std::to_string(++rank) + ".  " + ScoreText(e.score), e.date});
+    }
+    _overlay.Open(kLeaderboardTitle, std::move(rows), "No scores yet");
+}
+
+void LocalGameServices::ShowAchievementsUI() {
+    std::vector<ServiceOverlay::Row> rows;
+    for (const std::string& id : _unlocked) {
+        rows.push_back({id, "unlocked"});
+    }
+    _overlay.Open(kAchievementsTitle, std::move(rows), "No achievements yet");
+}
+
+// A score that could not be written is still on the board for this run, as a phone's
+// services queue a post made offline; the post counts as done.
+void LocalGameServices::ReportScore(int64_t score, const std::string& /*leaderboardId*/,
+                                    ResultCallback callback) {
+    if (!_signedIn) {
+        Answer(callback, false);
+        return;
+    }
+    _leaderboard.Report(score, LocalLeaderboard::Today());
+    Answer(callback, true);
+}
+
+void LocalGameServices::ReportProgress(const std::string& achievementId, double progress,
+                                       ResultCallback callback) {
+    if (!_signedIn) {
+        Answer(callback, false);
+        return;
+    }
+    if (progress >= 100.0 &&
+        std::find(_unlocked.begin(), _unlocked.end(), achievementId) == _unlocked.end()) {
+        _unlocked.push_back(achievementId);
+    }
+    Answer(callback, true);
+}
+
+std::string LocalGameServices::ScoreText(int64_t score) {
+    // Unsigned, so the most negative score has a magnitude too.
+    const uint64_t magnitude =
+        score < 0 ? 0u - static_cast<uint64_t>(score) : static_cast<uint64_t>(score);
+    const uint64_t cents = magnitude % 100u;
+    return (score < 0 ? "-" : "") + std::to_string(magnitude / 100u) + (cents < 10 ? ".0" : ".") +
+           std::to_string(cents);
+}
+
+void LocalGameServices::Answer(const ResultCallback& callback, bool success) {
+    if (callback) {
+        callback(success);
+    }
+}

@@ -1,0 +1,48 @@
+// The desktop's stand-in for a phone's game services. The local player is signed in from the
+// start; scores go to the local leaderboard file, whatever board they name; achievements are
+// kept for the run. The service screens are overlays the host draws over the game.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/gameservices.h"
+#include "platform/sdl/LocalLeaderboard.h"
+#include "platform/sdl/ServiceOverlay.h"
+
+class LocalGameServices : public GameServicesBackend {
+public:
+    static constexpr const char* kLeaderboardTitle = "Leaderboard";
+    static constexpr const char* kAchievementsTitle = "Achievements";
+
+    // Keeps the leaderboard in dataDirectory (ending in "/").
+    explicit LocalGameServices(const std::string& dataDirectory);
+
+    // The screen to hand to the host.
+    ServiceOverlay& overlay() { return _overlay; }
+    const LocalLeaderboard& leaderboard() const { return _leaderboard; }
+
+    void InitializeClient() override {}
+    void SetDebugLogEnabled(bool /*enabled*/) override {}
+    void Activate() override {}
+    void SignOut() override { _signedIn = false; }
+    void Authenticate(ResultCallback callback) override;
+    bool IsAuthenticated() const override { return _signedIn; }
+    void ShowLeaderboardUI() override;
+    void ShowAchievementsUI() override;
+    void ReportScore(int64_t score, const std::string& leaderboardId,
+                     ResultCallback callback) override;
+    void ReportProgress(const std::string& achievementId, double progress,
+                        ResultCallback callback) override;
+
+    // The board's whole numbers are hundredths of the game's score: 1234 shows as "12.34".
+    static std::string ScoreText(int64_t score);
+
+private:
+    static void Answer(const ResultCallback& callback, bool success);
+
+    LocalLeaderboard _leaderboard;
+    ServiceOverlay _overlay;
+    std::vector<std::string> _unlocked;
+    bool _signedIn = true;
+};

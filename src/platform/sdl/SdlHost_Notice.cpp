@@ -1,0 +1,23 @@
+// The platform's own notices over the game's picture, timed in real time so that a paused
+// or slowed game does not hold them on screen.
+#include <SDL.h>
+
+#include "platform/sdl/ScreenNotice.h"
+#include "platform/sdl/SdlHost.h"
+#include "platform/sdl/render/SceneRenderer.h"
+
+void SdlHost::ShowNotice(const std::string& text) {
+    if (_renderer == nullptr || _scene == nullptr) {
+        return;  // no window to show it in
+    }
+    if (_notice == nullptr) {
+        _notice = std::make_unique<ScreenNotice>(_renderer);
+    }
+    _notice->Show(text, SDL_GetTicks64());
+}
+
+void SdlHost::DrawNotice() {
+    if (_notice != nullptr) {
+        _notice->Draw(_letterbox.viewport(), SDL_GetTicks64());
+    }
+}

@@ -1,0 +1,53 @@
+// The platform's screens over the game (the game services' leaderboard and achievements):
+// while one is open it takes all input and the game has lost focus, as an app covered by a
+// system screen on a phone.
+#include "platform/sdl/SdlHost.h"
+#include "platform/sdl/SdlOverlay.h"
+
+void SdlHost::SetOverlay(SdlOverlay* overlay) {
+    if (_overlay != nullptr && _overlay != overlay) {
+        _overlay->ReleaseGraphics();
+    }
+    _overlay = overlay;
+}
+
+bool SdlHost::OverlayTakes(const SDL_Event& event) {
+    if (_overlay == nullptr || !_overlay->IsOpen()) {
+        return false;
+    }
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_TEXTINPUT:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            _overlay->HandleInput(event);
+            return true;
+        default:
+            return false;
+    }
+}
+
+// The game's focus: the window's, unless an overlay covers the game.
+void SdlHost::DeliverFocus(std::vector<HostEvent>& events) {
+    const bool focus = _focused && (_overlay == nullptr || !_overlay->IsOpen());
+    if (focus == _gameFocused) {
+        return;
+    }
+    _gameFocused = focus;
+    events.push_back({HostEvent::Kind::Focus, focus});
+    if (!focus) {
+        _touches.CancelAll();
+    }
+}
+
+void SdlHost::DrawOverlay() {
+    if (_overlay != nullptr && _overlay->IsOpen()) {
+        _overlay->Draw(_renderer, _letterbox.viewport());
+    }
+}

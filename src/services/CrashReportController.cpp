@@ -1,0 +1,19 @@
+#include "services/CrashReportController.h"
+
+#include <string>
+
+#include "platform/log.h"
+
+void CrashReportController::Initialize() {
+    CrashReportBackend* sdk = CrashReport::Backend();
+    if (sdk == nullptr) {
+        return;  // no SDK on this build: the check never answers
+    }
+    sdk->CheckAndFixDependenciesAsync([](DependencyStatus status) {
+        dependencyStatus = status;
+        if (status != DependencyStatus::Available) {
+            Log::Error(std::string("Could not resolve all crash-reporting dependencies: ") +
+                       CrashReport::StatusName(status));
+        }
+    });
+}

@@ -1,0 +1,535 @@
+// game.frame and game.frame.render: what a frame of the real game costs on a crowded field.
+// The whole game is built as the simulator builds it (the main scene on the headless host, a
+// fresh data directory, a fixed seed) and continues a stored level-16 game of sixty chains,
+// straight into play. Nobody taps, so the player rests and nothing is saved; the chains bounce,
+// take, merge and die, and the boss's arrivals spawn new ones.
+//
+// game.frame times the host loop's game work (events, fixed steps, per-frame update, routines,
+// late update, trail samples), rendering excluded. A frame is an event frame when anything
+// happened on the field: a take or a merge (a chain's balls changed, or merge flights are in
+// the air), a death, a spawn (or its activation running), a sound, a change of score, level,
+// state or travel, or a write of the snapshot file. Allocations are reported for the other
+// frames. game.frame.render adds drawing through the real renderer into a window (the game's
+// OpenGL driver, vsync off) and times whole frames; it needs a display.
+#include <sched.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AllocCounter.h"
+#include "BenchWindow.h"
+#include "Benchmark.h"
+#include "app/Main.h"
+#include "game/BallMergeDirector.h"
+#include "game/BallOwner.h"
+#include "game/InGame_Imp.h"
+#include "game/PlayManager.h"
+#include "persistence/SaveData_PlayStatus.h"
+#include "persistence/SaveFile.h"
+#include "persistence/UserData.h"
+#include "platform/audio.h"
+#include "platform/headless/HeadlessAudio.h"
+#include "platform/headless/HeadlessHost.h"
+#include "platform/headless/HeadlessSystem.h"
+#include "platform/host.h"
+#include "platform/random.h"
+#include "platform/routine.h"
+#include "platform/scene.h"
+#include "platform/sdl/SdlHost.h"
+#include "platform/sdl/render/SceneRenderer.h"
+#include "platform/system.h"
+#include "platform/time.h"
+#include "scene/MainScene.h"
+#include "tools/save/SaveSamples.h"
+#include "tools/sim/TemporaryDirectory.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+constexpr uint64_t kSeed = 16;
+constexpr int kLevel = 16;
+constexpr int kChains = 60;
+// The stored chains stand crowded where the snapshot put them; the first seconds of play take
+// and merge a lot and grow the pools once. The warm-up runs past that.
+constexpr int kMinimumWarmup = 600;
+constexpr int kMinimumFrames = 3000;
+// A level-16 field holds far fewer chains than the snapshot: overlapping chains take each other
+// at once, and faster chains catch up with slower ones within seconds. So the stored game is
+// continued again every episode, and each episode's first frames (the overlaps' takes and
+// their merge flights) are not measured.
+constexpr int kEpisodeFrames = 300;
+constexpr int kSettleFrames = 30;
+
+double Milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The sample snapshot's chains, which keep their balls anywhere near the middle, put on their
+// tracks as the game would show them: a track's chains spread evenly along it, each ball at its
+// place behind the head (folded back at the start wall), and the resting player lined up
+// leftward above the field. Chains still overlap where a track holds more than fits.
+struct Lane {
+    Vector3 u;       // the direction of travel
+    Vector3 middle;  // where the track crosses the field's centre line
+    float span;      // the track's length
+};
+
+Lane LaneOf(const BallOwnerData& chain) {
+    const float ratio = InGame_Imp::GetScaleRatio(kLevel);
+    const float width = InGame_Imp::GetStageWidth_ByPower(kLevel);
+    const float height = InGame_Imp::GetStageHeight_ByPower(kLevel);
+    const Vector3 u = chain._moveDir == MoveDirection::LEFT    ? Vector3::left()
+                      : chain._moveDir == MoveDirection::RIGHT ? Vector3::right()
+                      : chain._moveDir == MoveDirection::UP    ? Vector3::up()
+                                                               : Vector3::down();
+    switch (chain._trackIndex) {
+        case TrackIndex::HORIZONTAL_DOWN:
+            return {u, Vector3::up() * (ratio * InGame_Imp::_HorizontalLine_Down_Y_Default()),
+                    width};
+        case TrackIndex::HORIZONTAL_UP:
+            return {u, Vector3::up() * (ratio * InGame_Imp::_HorizontalLine_Up_Y_Default()), width};
+        case TrackIndex::VERTICAL_LEFT:
+            return {u, Vector3::right() * (ratio * InGame_Imp::_VerticalLine_Left_X_Default()),
+                    height};
+        case TrackIndex::VERTICAL_RIGHT:
+            return {u, Vector3::right() * (ratio * InGame_Imp::_VerticalLine_Right_X_Default()),
+                    height};
+        default:
+            return {u, Vector3(), width};
+    }
+}
+
+// Calls place(ball, distance behind the head) for every ball of the chain, head first.
+template <class Place>
+void ForEachBehind(BallOwnerData& chain, Place place) {
+    float behind = 0.0f;
+    for (size_t i = 0; i < chain._ballData_List.size(); ++i) {
+        if (i > 0) {
+            behind += InGame_Imp::GetBallRadius_ByPower(chain._ballData_List[i - 1]->_power) +
+                      InGame_Imp::GetBallRadius_ByPower(chain._ballData_List[i]->_power) +
+                      InGame_Imp::_BallGap();
+        }
+        place(*chain._ballData_List[i], behind);
+    }
+}
+
+// The k-th of n chains on its track: its head at the far end of the k-th n-th of the track.
+void PlaceOnTrack(BallOwnerData& chain, int k, int n) {
+    const Lane lane = LaneOf(chain);
+    const float head = InGame_Imp::GetBallRadius_ByPower(chain._ballData_List[0]->_power);
+    const float start = head - lane.span / 2.0f;
+    const float slot = lane.span / static_cast<float>(n);
+    chain._moveDistance = -lane.span / 2.0f + static_cast<float>(k + 1) * slot - head;
+    ForEachBehind(chain, [&](BallData& ball, float behind) {
+        const float along = chain._moveDistance - behind;
+        ball.Set_position(lane.middle + lane.u * (along < start ? 2.0f * start - along : along));
+    });
+}
+
+void PlaceResting(BallOwnerData& player) {
+    const int head = player._ballData_List[0]->_power;
+    const float reach = InGame_Imp::GetStageHeight_ByPower(kLevel) / 2.0f +
+                        InGame_Imp::GetScaleRatio(kLevel) * InGame_Imp::_LineWidth_Default() +
+                        InGame_Imp::GetBallRadius_ByPower(head);
+    ForEachBehind(player, [&](BallData& ball, float behind) {
+        ball.Set_position(Vector3::up() * reach + Vector3::left() * behind);
+    });
+}
+
+std::shared_ptr<PlayStatus> FieldSnapshot() {
+    std::shared_ptr<PlayStatus> status = SaveSamples::Snapshot(kLevel, kChains);
+    PlaceResting(*status->_playerData);
+    std::vector<std::vector<BallOwnerData*>> tracks(6);  // by TrackIndex
+    for (const std::shared_ptr<BallOwnerData>& chain : status->_enemyData_List) {
+        tracks[static_cast<size_t>(chain->_trackIndex)].push_back(chain.get());
+    }
+    for (const std::vector<BallOwnerData*>& track : tracks) {
+        for (size_t k = 0; k < track.size(); ++k) {
+            PlaceOnTrack(*track[k], static_cast<int>(k), static_cast<int>(track.size()));
+        }
+    }
+    return status;
+}
+
+bool WriteSaves(const std::string& directory) {
+    SaveData_PlayStatus play;
+    play._playStatus = FieldSnapshot();
+    return SaveSamples::WriteAll(directory, kLevel, kChains) &&
+           SaveFile::Store(directory + "/p", play);
+}
+
+// Everything on the field that changes when something happens. Two equal signatures around a
+// frame, with no merge flight and no activation running, make a frame without events.
+struct FieldSignature {
+    const GameState* state = nullptr;
+    int level = 0;
+    float score = 0.0f;
+    int createCount = 0;
+    PlayerMoveState moveState = PlayerMoveState::STAY_DOWN;
+    size_t chains = 0;
+    uint64_t balls = 0;  // every chain's ball count, folded in list order
+    size_t sounds = 0;
+    int64_t snapshotStamp = 0;  // the snapshot file's modification time and size
+    bool busy = false;          // merge flights in the air or spawned chains being shown
+
+    bool operator==(const FieldSignature&) const = default;
+};
+
+class GameRig : private HostPlatform {
+public:
+    // Draws into `window` when given one; otherwise the frame has no rendering at all.
+    explicit GameRig(BenchWindow* window)
+        : _directory(TemporaryDirectory::Create("plimbo-bench-game-")),
+          _host(_system),
+          _audio(_host.clock()),
+          _loop(static_cast<HostPlatform&>(*this)),
+          _window(window) {}
+    GameRig(const GameRig&) = delete;
+    GameRig& operator=(const GameRig&) = delete;
+
+    ~GameRig() override {
+        // The scene goes first: its sources and objects still reach the backends.
+        RoutineRunner::Clear();
+        Scene::Clear();
+        _renderer.reset();
+        Audio::Install(nullptr);
+        System::Install(nullptr);
+        InGame_Imp::_CurrentLevel = 1;
+    }
+
+    bool Open(std::string& error) {
+        if (!_directory || !WriteSaves(_directory->path())) {
+            error = "cannot write the level-16 save files into a temporary directory";
+            return false;
+        }
+        _snapshotPath = _directory->path() + "/p";
+        _system.SetDataDirectory(_directory->path());
+        System::Install(&_system);
+        Audio::Install(&_audio);
+        RoutineRunner::Clear();
+        Scene::Clear();
+        TimeControl::Reset();
+        Random::SetGlobalSeed(kSeed);
+        if (_window != nullptr) {
+            _renderer = std::make_unique<SceneRenderer>(_window->renderer());
+        }
+        BuildMainScene();
+        _loop.Start();
+        _loop.RunFrame();  // the first frame delivers the focus and continues the stored game
+        const InGame_Imp* game = InGame_Imp::_instance;
+        if (game == nullptr || game->_playManager == nullptr || game->_state == nullptr ||
+            game->_state != game->_state_OnPlay.get()) {
+            error = "the stored game did not continue into play";
+            return false;
+        }
+        return true;
+    }
+
+    // Continues the stored level-16 game afresh, as a relaunch would.
+    void Continue() {
+        UserData::Set_PlayStatus(FieldSnapshot());
+        Main::Set_Continue();
+    }
+
+    void RunFrame() {
+        _frameStart = Clock::now();
+        _allocStart = AllocCounter::Now();
+        _loop.RunFrame();
+    }
+
+    // The last frame's game work (up to the render call) and its allocations on this thread.
+    double workMs() const { return Milliseconds(_workEnd - _frameStart); }
+    int64_t workAllocations() const { return _workAllocations; }
+    bool inPlay() const {
+        const InGame_Imp* game = InGame_Imp::_instance;
+        return game != nullptr && game->_state == game->_state_OnPlay.get();
+    }
+    size_t chains() const { return AllChains().size(); }
+    size_t balls() const {
+        size_t n = 0;
+        for (const BallOwner* chain : AllChains()) {
+            n += chain->_ball_List.size();
+        }
+        return n;
+    }
+
+    FieldSignature Signature() const {
+        const InGame_Imp& game = *InGame_Imp::_instance;
+        const PlayManager& manager = *game._playManager;
+        FieldSignature s;
+        s.state = game._state;
+        s.level = InGame_Imp::_CurrentLevel;
+        s.score = game._Score_Current();
+        s.createCount = manager._createCount;
+        s.moveState = manager._moveState;
+        for (const BallOwner* chain : AllChains()) {
+            s.balls = s.balls * 31 + chain->_ball_List.size();
+            ++s.chains;
+        }
+        s.sounds = _audio.plays().size();
+        struct stat file {};
+        if (stat(_snapshotPath.c_str(), &file) == 0) {
+            s.snapshotStamp = static_cast<int64_t>(file.st_mtim.tv_sec) * 1'000'000'000 +
+                              file.st_mtim.tv_nsec + file.st_size;
+        }
+        s.busy =
+            !BallMergeDirector::_thread_List.IsEmpty() || !manager._thread_Generate_List.IsEmpty();
+        return s;
+    }
+
+private:
+    // The player first, then every other chain.
+    std::vector<const BallOwner*> AllChains() const {
+        const PlayManager& manager = *InGame_Imp::_instance->_playManager;
+        std::vector<const BallOwner*> all;
+        if (manager._ballOwner_Player != nullptr) {
+            all.push_back(manager._ballOwner_Player);
+        }
+        all.insert(all.end(), manager._ballOwner_Enemy_List.begin(),
+                   manager._ballOwner_Enemy_List.end());
+        return all;
+    }
+
+    void PumpEvents(std::vector<HostEvent>& events) override {
+        if (_window != nullptr) {
+            _window->PumpEvents();
+        }
+        _host.PumpEvents(events);
+    }
+    int64_t FrameTicks() override { return _host.FrameTicks(); }
+    bool Suspended() const override { return _host.Suspended(); }
+
+    // As the desktop host draws: black bars, then the letterboxed picture.
+    void Render() override {
+        _workEnd = Clock::now();
+        _workAllocations = AllocCounter::Since(_allocStart).mainThread;
+        if (_renderer == nullptr) {
+            return;
+        }
+        SDL_Renderer* sdl = _window->renderer();
+        int width = 0;
+        int height = 0;
+        SDL_GetRendererOutputSize(sdl, &width, &height);
+        SDL_RenderSetViewport(sdl, nullptr);
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        _renderer->Draw(FitLogicalScreen(width, height));
+    }
+    void EndFrame() override {
+        if (_window != nullptr) {
+            _window->Present();
+        }
+    }
+
+    std::optional<TemporaryDirectory> _directory;
+    std::string _snapshotPath;
+    HeadlessSystem _system;  // 1080 x 1920, the desktop's logical screen
+    HeadlessHost _host;
+    HeadlessAudio _audio;
+    HostLoop _loop;
+    BenchWindow* _window;
+    std::unique_ptr<SceneRenderer> _renderer;
+    Clock::time_point _frameStart;
+    Clock::time_point _workEnd;
+    AllocCounts _allocStart;
+    int64_t _workAllocations = 0;
+};
+
+// What a run of measured frames saw.
+struct FrameSamples {
+    std::vector<double> work;   // ms of game work, every frame
+    std::vector<double> frame;  // ms of the whole frame
+    std::vector<double> quiet;  // ms of game work, frames without events
+    int64_t quietAllocations = 0;
+    int64_t eventAllocations = 0;
+    int quietAllocatingFrames = 0;
+    std::vector<double> crowded;  // ms of game work in the first frames after a continue
+    std::vector<double> crowdedChains;
+    int eventFrames = 0;
+    int episodes = 0;
+    std::vector<double> chains;  // on the field, after each frame
+    std::vector<double> balls;
+    bool stayedInPlay = true;
+};
+
+// One frame, filed as quiet or as an event frame by what changed on the field around it.
+void Record(GameRig& rig, FieldSignature& before, FrameSamples& s) {
+    const Clock::time_point start = Clock::now();
+    rig.RunFrame();
+    s.frame.push_back(Milliseconds(Clock::now() - start));
+    s.work.push_back(rig.workMs());
+    const FieldSignature after = rig.Signature();
+    if (after == before && !after.busy) {
+        s.quiet.push_back(rig.workMs());
+        s.quietAllocations += rig.workAllocations();
+        s.quietAllocatingFrames += rig.workAllocations() > 0 ? 1 : 0;
+    } else {
+        ++s.eventFrames;
+        s.eventAllocations += rig.workAllocations();
+    }
+    s.chains.push_back(static_cast<double>(after.chains));
+    s.balls.push_back(static_cast<double>(rig.balls()));
+    s.stayedInPlay = s.stayedInPlay && rig.inPlay();
+    before = after;
+}
+
+FrameSamples Measure(GameRig& rig, const BenchOptions& options) {
+    for (int i = 0; i < std::max(options.warmup, kMinimumWarmup); ++i) {
+        rig.RunFrame();
+    }
+    FrameSamples s;
+    const auto frames = static_cast<size_t>(std::max(options.frames, kMinimumFrames));
+    for (auto* series : {&s.work, &s.frame, &s.quiet, &s.chains, &s.balls}) {
+        series->reserve(frames);
+    }
+    while (s.work.size() < frames) {
+        rig.Continue();
+        ++s.episodes;
+        for (int i = 0; i < kSettleFrames; ++i) {
+            rig.RunFrame();
+            s.crowded.push_back(rig.workMs());
+            s.crowdedChains.push_back(static_cast<double>(rig.chains()));
+        }
+        FieldSignature before = rig.Signature();
+        for (int i = 0; i < kEpisodeFrames && s.work.size() < frames; ++i) {
+            Record(rig, before, s);
+        }
+    }
+    return s;
+}
+
+double PerFrame(int64_t total, size_t frames) {
+    return frames == 0 ? 0.0 : static_cast<double>(total) / static_cast<double>(frames);
+}
+
+// The notes both benchmarks give: the field, the frames and whether the game stayed in play.
+std::string Spread(const std::vector<double>& v) {
+    const auto [fewest, most] = std::minmax_element(v.begin(), v.end());
+    const auto n = [](double x) { return std::to_string(std::lround(x)); };
+    return v.empty()
+               ? "none"
+               : "median " + n(SampleStats::Of(v).median) + ", " + n(*fewest) + ".." + n(*most);
+}
+
+std::vector<std::pair<std::string, std::string>> FieldNotes(const FrameSamples& s) {
+    const auto n = [](auto v) { return std::to_string(v); };
+    return {{"field", "level " + n(kLevel) + ", continued from a snapshot of " + n(kChains) +
+                          " chains (seed " + n(kSeed) + "), no taps"},
+            {"episodes",
+             n(s.episodes) + " continues, " + n(kSettleFrames) + " frames after each not measured"},
+            {"chains", Spread(s.chains) + " over the measured frames; " + Spread(s.crowdedChains) +
+                           " in the frames after a continue"},
+            {"balls", Spread(s.balls) + " over the measured frames"},
+            {"frames", n(s.work.size()) + " measured, " + n(s.eventFrames) + " with events, " +
+                           n(s.quiet.size()) + " without"},
+            {"in play", s.stayedInPlay ? "throughout" : "no: the game ended while measuring"}};
+}
+
+BenchResult RunWork(const BenchOptions& options) {
+    BenchResult result;
+    GameRig rig(nullptr);
+    if (!rig.Open(result.error)) {
+        result.ok = false;
+        return result;
+    }
+    const FrameSamples s = Measure(rig, options);
+    const SampleStats work = SampleStats::Of(s.work);
+    const SampleStats quiet = SampleStats::Of(s.quiet);
+    result.metrics = {
+        {"median", work.median, "ms per frame (game work)"},
+        {"p99", work.p99, "ms per frame (game work)"},
+        {"median_quiet", quiet.median, "ms per frame without events"},
+        {"p99_quiet", quiet.p99, "ms per frame without events"},
+        {"allocations_quiet", PerFrame(s.quietAllocations, s.quiet.size()),
+         "per frame without events"},
+        {"allocations_events", PerFrame(s.eventAllocations, static_cast<size_t>(s.eventFrames)),
+         "per frame with events"},
+        {"quiet_frames_allocating", static_cast<double>(s.quietAllocatingFrames), "frames"},
+        {"event_frames", static_cast<double>(s.eventFrames), "frames"},
+        {"median_crowded", SampleStats::Of(s.crowded).median,
+         "ms per frame, first frames after a continue (not in median)"},
+        {"chains_median", SampleStats::Of(s.chains).median, "chains on the field"},
+    };
+    result.notes = FieldNotes(s);
+    return result;
+}
+
+// The window the desktop game would open on this display: its share of the usable height,
+// in the logical screen's shape.
+SDL_Rect GameWindowSize() {
+    SDL_Rect usable{0, 0, 1080, 1920};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        SDL_GetDisplayBounds(0, &usable);
+    }
+    const int height =
+        static_cast<int>(std::lround(static_cast<float>(usable.h) * SdlHost::kDisplayHeightShare));
+    return {0, 0, static_cast<int>(std::lround(height * 1080.0 / 1920.0)), height};
+}
+
+// A window on a real display: SDL's "offscreen" and "dummy" drivers show nothing.
+bool OnDisplay(const BenchWindow& window) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return SDL_RenderGetWindow(window.renderer()) != nullptr && driver != nullptr &&
+           std::string(driver) != "offscreen" && std::string(driver) != "dummy";
+}
+
+int CoresAvailable() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    return sched_getaffinity(0, sizeof(set), &set) == 0 ? CPU_COUNT(&set) : 0;
+}
+
+BenchResult RunRender(const BenchOptions& options) {
+    BenchResult result;
+    BenchWindow window;
+    const SDL_Rect size = GameWindowSize();
+    const bool opened = window.Open(size.w, size.h);
+    if (!opened || !OnDisplay(window)) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const std::string why = !opened ? window.error()
+                                        : std::string("SDL's video driver is \"") +
+                                              (driver != nullptr ? driver : "none") + "\"";
+        result.notes = {{"skipped", "no display (" + why + "); run it under one, e.g. Xvfb"}};
+        return result;
+    }
+    GameRig rig(&window);
+    if (!rig.Open(result.error)) {
+        result.ok = false;
+        return result;
+    }
+    const FrameSamples s = Measure(rig, options);
+    const SampleStats frame = SampleStats::Of(s.frame);
+    const SampleStats quiet = SampleStats::Of(s.quiet);
+    const SampleStats work = SampleStats::Of(s.work);
+    result.metrics = {
+        {"frame_median", frame.median, "ms per frame (game work, drawing, present)"},
+        {"frame_p99", frame.p99, "ms per frame (game work, drawing, present)"},
+        {"work_median", work.median, "ms per frame (game work)"},
+        {"work_median_quiet", quiet.median, "ms per frame without events (game work)"},
+        {"chains_median", SampleStats::Of(s.chains).median, "chains on the field"},
+    };
+    result.notes = FieldNotes(s);
+    result.notes.insert(
+        result.notes.begin(),
+        {{"renderer", window.description() + ", vsync off"},
+         {"window", std::to_string(size.w) + "x" + std::to_string(size.h)},
+         {"cores", std::to_string(CoresAvailable()) + " available to this process"}});
+    return result;
+}
+
+const bool registeredWork = BenchRegistry::Add(
+    {"game.frame",
+     "the real game's work per frame (fixed steps, update, late update; no rendering) on a "
+     "continued level-16 field of 60 chains",
+     RunWork});
+const bool registeredRender = BenchRegistry::Add(
+    {"game.frame.render",
+     "a whole frame of the real game on that field, drawn in a window with the OpenGL driver",
+     RunRender});
+}  // namespace

@@ -1,0 +1,30 @@
+// This game's own texts on top of the common ones: the score-share sentence and the
+// how-to-play guides. The language is chosen once, at start-up: Korean for a Korean device,
+// English for every other language.
+#pragma once
+
+#include <string>
+
+#include "platform/system.h"
+#include "ui/TextSet_Common.h"
+
+class TextSet : public TextSet_Common {
+public:
+    // Fills the common texts, then this game's, in the language's table.
+    static void Initialize(SystemLanguage language);
+    static void Initialize_Text_Korean();
+    static void Initialize_Text_English();
+
+    static inline std::string _ShareScore_Message_Front;
+    static inline std::string _ShareScore_Message_Rear;
+    static inline std::string _HowToPlay_Phase_1_1;
+    static inline std::string _HowToPlay_Phase_2_1;
+    static inline std::string _HowToPlay_Phase_3_1;
+    // A guide slot no page uses: no initialiser sets it, so it stays empty.
+    static inline std::string _HowToPlay_Phase_3_2;
+    static inline std::string _HowToPlay_Phase_4_1;
+    static inline std::string _HowToPlay_Phase_4_2;
+    static inline std::string _HowToPlay_Phase_5_1;
+    static inline std::string _HowToPlay_Phase_6_1;
+    static inline std::string _HowToPlay_Phase_7_1;
+};

@@ -1,0 +1,106 @@
+// The local leaderboard screen in a real window: scores are posted, the board opens over the
+// picture with the game losing focus, a PNG of the window is written, and Escape closes it
+// and gives the focus back. Usage: leaderboard_overlay_window DATA_DIR PICTURE.png
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/gameservices.h"
+#include "platform/sdl/LocalGameServices.h"
+#include "platform/sdl/SdlHost.h"
+#include "platform/sdl/SdlSystem.h"
+#include "platform/system.h"
+#include "services/GameCenterController.h"
+
+namespace {
+int Fail(const char* what) {
+    std::fprintf(stderr, "FAIL: %s\n", what);
+    return 1;
+}
+
+// One frame of the host; the focus changes it delivered.
+std::vector<bool> Frame(SdlHost& host) {
+    std::vector<HostEvent> events;
+    host.PumpEvents(events);
+    host.Render();
+    SDL_RenderPresent(host.renderer());
+    std::vector<bool> focus;
+    for (const HostEvent& e : events) {
+        if (e.kind == HostEvent::Kind::Focus) {
+            focus.push_back(e.value);
+        }
+    }
+    return focus;
+}
+
+bool SavePicture(SDL_Renderer* renderer, const std::string& path) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    const bool ok = surface != nullptr &&
+                    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                         surface->pixels, surface->pitch) == 0 &&
+                    IMG_SavePNG(surface, path.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    return ok;
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        return Fail("usage: leaderboard_overlay_window DATA_DIR PICTURE.png");
+    }
+    SdlSystem system;
+    System::Install(&system);
+    SdlHost host;
+    if (!host.Open()) {
+        return Fail("no window");
+    }
+    LocalGameServices services(std::string(argv[1]) + "/");
+    GameServices::Install(&services);
+    host.SetOverlay(&services.overlay());
+    GameCenterController::Initialize();
+    for (float score : {12.349f, 987.65f, 2.5f, 48.0f}) {
+        GameCenterController::Post_HighScore(score * 100.0f);
+    }
+    Frame(host);  // the first frame's focus announcement
+    GameCenterController::Open_Leaderboard();
+    const std::vector<bool> opened = Frame(host);
+    for (int i = 0; i < 5; ++i) {
+        Frame(host);
+    }
+    const bool saved = SavePicture(host.renderer(), argv[2]);
+
+    SDL_Event escape{};
+    escape.type = SDL_KEYDOWN;
+    escape.key.state = SDL_PRESSED;
+    escape.key.keysym.sym = SDLK_ESCAPE;
+    SDL_PushEvent(&escape);
+    const std::vector<bool> closed = Frame(host);
+
+    int status = 0;
+    if (opened != std::vector<bool>{false}) {
+        status = Fail("opening the board did not take the game's focus");
+    } else if (!saved) {
+        status = Fail("cannot write the picture");
+    } else if (services.overlay().IsOpen() || closed != std::vector<bool>{true}) {
+        status = Fail("Escape did not close the board and give the focus back");
+    } else if (services.leaderboard().entries().size() != 4 ||
+               services.leaderboard().entries()[0].score != 98765) {
+        status = Fail("the posted scores are not on the board");
+    } else {
+        std::printf("PASS: the board opened, listed %zu scores, closed with Escape\n",
+                    services.leaderboard().entries().size());
+    }
+    GameCenterController::_gamecenter.reset();
+    GameServices::Install(nullptr);
+    host.SetOverlay(nullptr);
+    host.Close();
+    System::Install(nullptr);
+    return status;
+}
