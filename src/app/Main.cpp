@@ -142,7 +142,9 @@ void Main::OnApplicationPause(bool /*paused*/) {
     SaveInterstitialElapsedTime();
 }
 
-void Main::SaveInterstitialElapsedTime() {}
+void Main::SaveInterstitialElapsedTime() {
+    UserData::Set_AC_ElapsedTime(_interstitialChance_ElapsedTime);
+}
 
 void Main::Set_TitlePage() {
     UserData::Set_PlayStatus(nullptr);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/GameEnumNames.h"
 #include "persistence/SaveDataCodec.h"
 #include "persistence/SaveData_AC.h"
 #include "persistence/SaveData_PlayStatus.h"
@@ -16,18 +17,7 @@
 using nlohmann::json;
 
 namespace {
-constexpr const char* kOwnerTypes[] = {"PLAYER", "BOSS", "VERTICAL", "HORIZONTAL"};
-constexpr const char* kMoveDirections[] = {"UP", "DOWN", "RIGHT", "LEFT", "NONE"};
-constexpr const char* kTrackIndices[] = {"VERTICAL_LEFT",   "VERTICAL_CENTER",   "VERTICAL_RIGHT",
-                                         "HORIZONTAL_DOWN", "HORIZONTAL_CENTER", "HORIZONTAL_UP"};
-constexpr const char* kMoveStates[] = {"STAY_DOWN", "STAY_UP", "ON_MOVE"};
 constexpr const char* kKinds[] = {"Unspecified", "Utc", "Local", "?"};
-
-template <size_t N, typename Enum>
-const char* Name(const char* const (&names)[N], Enum value) {
-    const auto index = static_cast<size_t>(value);
-    return index < N ? names[index] : "?";
-}
 
 // Proleptic Gregorian date of a day count from 1970-01-01.
 void CivilFromDays(int64_t days, int64_t& year, unsigned& month, unsigned& day) {
@@ -55,12 +45,12 @@ json OwnerJson(const BallOwnerData& owner) {
     for (const auto& ball : owner._ballData_List) {
         balls.push_back(BallJson(*ball));
     }
-    return {{"_ownerType", Name(kOwnerTypes, owner._ownerType)},
+    return {{"_ownerType", GameEnumNames::Of(owner._ownerType)},
             {"_ballData_List", std::move(balls)},
-            {"_moveDir", Name(kMoveDirections, owner._moveDir)},
+            {"_moveDir", GameEnumNames::Of(owner._moveDir)},
             {"_moveDistance", SaveDumpGame::SingleJson(owner._moveDistance)},
             {"_createIndex", owner._createIndex},
-            {"_trackIndex", Name(kTrackIndices, owner._trackIndex)}};
+            {"_trackIndex", GameEnumNames::Of(owner._trackIndex)}};
 }
 
 json StatusJson(const PlayStatus& status) {
@@ -79,7 +69,7 @@ json StatusJson(const PlayStatus& status) {
             {"_currentLevel", status._currentLevel},
             {"_playerData", OwnerJson(*status._playerData)},
             {"_enemyData_List", std::move(enemies)},
-            {"_moveState", Name(kMoveStates, status._moveState)},
+            {"_moveState", GameEnumNames::Of(status._moveState)},
             {"_createCount", status._createCount},
             {"_onMove", status._onMove}};
 }

@@ -7,6 +7,7 @@
 #include "game/BallMergeDirector.h"
 #include "game/BallOwner.h"
 #include "game/CameraController_Imp.h"
+#include "game/GameEnumNames.h"
 #include "game/InGame_Imp.h"
 #include "game/PlayManager.h"
 #include "game/Stage.h"
@@ -14,17 +15,6 @@
 #include "platform/render.h"
 
 namespace {
-constexpr const char* kOwnerTypes[] = {"PLAYER", "BOSS", "VERTICAL", "HORIZONTAL"};
-constexpr const char* kMoveDirections[] = {"UP", "DOWN", "RIGHT", "LEFT", "NONE"};
-constexpr const char* kTrackIndices[] = {"VERTICAL_LEFT",   "VERTICAL_CENTER",   "VERTICAL_RIGHT",
-                                         "HORIZONTAL_DOWN", "HORIZONTAL_CENTER", "HORIZONTAL_UP"};
-constexpr const char* kMoveStates[] = {"STAY_DOWN", "STAY_UP", "ON_MOVE"};
-
-template <size_t N, typename Enum>
-const char* Name(const char* const (&names)[N], Enum value) {
-    const auto index = static_cast<size_t>(value);
-    return index < N ? names[index] : "?";
-}
 
 const InGame_Imp* Game() {
     return InGame_Imp::_instance;
@@ -59,9 +49,9 @@ DumpFields ChainJson(const BallOwner* chain) {
     if (chain == nullptr || chain->_data == nullptr) {
         return nullptr;
     }
-    return {{"type", Name(kOwnerTypes, chain->_ownerType())},
-            {"track", Name(kTrackIndices, chain->_TrackIndex())},
-            {"dir", Name(kMoveDirections, chain->_moveDir())},
+    return {{"type", GameEnumNames::Of(chain->_ownerType())},
+            {"track", GameEnumNames::Of(chain->_TrackIndex())},
+            {"dir", GameEnumNames::Of(chain->_moveDir())},
             {"createIndex", chain->_CreateIndex()},
             {"moveDistance", SimDump::JsonFloat(chain->_moveDistance())},
             {"visible", chain->gameObject().activeSelf()},
@@ -76,7 +66,7 @@ void DumpChains(const PlayManager* manager, DumpFields& fields) {
         }
     }
     fields["moveState"] =
-        manager != nullptr ? DumpFields(Name(kMoveStates, manager->_moveState)) : nullptr;
+        manager != nullptr ? DumpFields(GameEnumNames::Of(manager->_moveState)) : nullptr;
     fields["createCount"] = manager != nullptr ? DumpFields(manager->_createCount) : nullptr;
     fields["player"] = manager != nullptr ? ChainJson(manager->_ballOwner_Player) : nullptr;
     fields["enemies"] = std::move(enemies);

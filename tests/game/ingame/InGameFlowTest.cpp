@@ -198,6 +198,25 @@ TEST_F(InGameFlowTest, TheLaunchPicksUpTheSavedInterstitialTime) {
     EXPECT_EQ(Main::_main->_interstitialChance_ElapsedTime, 42.5f);
 }
 
+TEST_F(InGameFlowTest, FocusAndPauseChangesSaveTheInterstitialTime) {
+    Launch();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"focus lost", [] { Main::_main->OnApplicationFocus(false); }},
+        {"focus gained", [] { Main::_main->OnApplicationFocus(true); }},
+        {"paused", [] { Main::_main->OnApplicationPause(true); }},
+        {"resumed", [] { Main::_main->OnApplicationPause(false); }},
+    };
+    float elapsed = 10.0f;
+    for (const auto& [name, change] : changes) {
+        elapsed += 1.25f;
+        Main::_main->_interstitialChance_ElapsedTime = elapsed;
+        change();
+        const auto stored = SaveFile::Load<SaveData_AC>((directory / "ac").string());
+        ASSERT_EQ(stored.status, SaveFile::Status::Ok) << name;
+        EXPECT_EQ(stored.record->_elapsedTime, elapsed) << name;
+    }
+}
+
 TEST_F(InGameFlowTest, GoingBackToTheTitleClearsTheSnapshotAndPreparesANewGame) {
     Launch();
     Main::StartGame();
