@@ -8,6 +8,7 @@
 #include "platform/routine.h"
 #include "platform/scene.h"
 #include "platform/time.h"
+#include "platform/ui.h"
 
 namespace {
 template <class Call>
@@ -70,6 +71,7 @@ bool HostLoop::RunFrame() {
     const int64_t unscaled = _platform.FrameTicks();
     if (!_quit && !_platform.Suspended()) {
         Scene::AwakeAndStartNewBehaviours();
+        UIInput::Process();  // button handlers run before the frame's updates
         const float scale = Time::timeScale();
         const int64_t scaled =
             scale == 1.0f

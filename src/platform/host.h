@@ -1,5 +1,5 @@
 // The frame loop. One thread; per frame, in this order:
-//   1. pump input and window events; deliver focus and pause changes;
+//   1. pump input and window events; deliver focus and pause changes; interface clicks;
 //   2. fixed steps: the scaled frame delta (clamped to 1/3 s) goes into an accumulator, and
 //      while it holds a whole fixed delta (1/60 s) one step runs: the behaviours' fixed-step
 //      update, then the physics contact pass. With time scale 0 no step runs;

@@ -2,15 +2,20 @@
 // The whole game is built as the simulator builds it (the main scene on the headless host, a
 // fresh data directory, a fixed seed) and continues a stored level-16 game of sixty chains,
 // straight into play. Nobody taps, so the player rests and nothing is saved; the chains bounce,
-// take, merge and die, and the boss's arrivals spawn new ones.
+// take, merge and die, and the chains' arrivals run the spawn rule.
+//
+// Sixty chains do not fit on a level-16 field: overlapping ones take each other in the first
+// frame and faster ones catch up with slower ones within seconds, so the field thins out to a
+// handful. To keep measuring a busy field the stored game is continued again every few
+// seconds, as a relaunch would; the first frames after each continue are timed apart.
 //
 // game.frame times the host loop's game work (events, fixed steps, per-frame update, routines,
 // late update, trail samples), rendering excluded. A frame is an event frame when anything
 // happened on the field: a take or a merge (a chain's balls changed, or merge flights are in
 // the air), a death, a spawn (or its activation running), a sound, a change of score, level,
 // state or travel, or a write of the snapshot file. Allocations are reported for the other
-// frames. game.frame.render adds drawing through the real renderer into a window (the game's
-// OpenGL driver, vsync off) and times whole frames; it needs a display.
+// frames. game.frame.render adds drawing through the real renderer into a window of the size
+// the game would open (its OpenGL driver, vsync off) and times whole frames; it needs a display.
 #include <sched.h>
 #include <sys/stat.h>
 
@@ -59,10 +64,8 @@ constexpr int kChains = 60;
 // and merge a lot and grow the pools once. The warm-up runs past that.
 constexpr int kMinimumWarmup = 600;
 constexpr int kMinimumFrames = 3000;
-// A level-16 field holds far fewer chains than the snapshot: overlapping chains take each other
-// at once, and faster chains catch up with slower ones within seconds. So the stored game is
-// continued again every episode, and each episode's first frames (the overlaps' takes and
-// their merge flights) are not measured.
+// Frames per continue of the stored game; the first ones (the overlaps' takes and their merge
+// flights) are timed apart, as the crowded figure.
 constexpr int kEpisodeFrames = 300;
 constexpr int kSettleFrames = 30;
 
@@ -422,7 +425,7 @@ std::vector<std::pair<std::string, std::string>> FieldNotes(const FrameSamples& 
     return {{"field", "level " + n(kLevel) + ", continued from a snapshot of " + n(kChains) +
                           " chains (seed " + n(kSeed) + "), no taps"},
             {"episodes",
-             n(s.episodes) + " continues, " + n(kSettleFrames) + " frames after each not measured"},
+             n(s.episodes) + " continues, " + n(kSettleFrames) + " frames after each timed apart"},
             {"chains", Spread(s.chains) + " over the measured frames; " + Spread(s.crowdedChains) +
                            " in the frames after a continue"},
             {"balls", Spread(s.balls) + " over the measured frames"},

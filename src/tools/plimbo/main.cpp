@@ -15,6 +15,7 @@
 #include "platform/sdl/SdlShareSheet.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlWebView.h"
+#include "platform/sdl/render/UITextMeasure.h"
 #include "platform/sharesheet.h"
 #include "platform/system.h"
 #include "platform/webview.h"
@@ -23,6 +24,7 @@
 int main(int /*argc*/, char* /*argv*/[]) {
     SdlSystem system;
     System::Install(&system);
+    InstallUITextMeasure();  // interface labels measure with the real fonts
     SdlHost host;
     if (!host.Open()) {
         return 1;

@@ -13,6 +13,7 @@
 #include "platform/headless/HeadlessShareSheet.h"
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/host.h"
+#include "platform/sdl/render/UITextMeasure.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/routine.h"
@@ -53,6 +54,7 @@ public:
     BackendInstall(HeadlessSystem& system, HeadlessAudio& audio) {
         System::Install(&system);
         Audio::Install(&audio);
+        InstallUITextMeasure();  // the same label widths as in the window
     }
     ~BackendInstall() {
         // The scene goes first: its sources and objects still reach the backends.

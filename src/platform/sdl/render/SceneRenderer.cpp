@@ -94,6 +94,7 @@ void SceneRenderer::Draw(const SDL_Rect& viewport) {
     for (const DrawPass& pass : _list.passes()) {
         RunPass(pass, viewport);
     }
+    DrawInterface(viewport);
     _batch.Flush();
     SDL_RenderSetClipRect(_renderer, wasClipped ? &previous : nullptr);
 

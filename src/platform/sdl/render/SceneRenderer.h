@@ -23,6 +23,7 @@
 #include "platform/sdl/render/FontCache.h"
 #include "platform/sdl/render/GeometryBatch.h"
 #include "platform/sdl/render/TextCache.h"
+#include "platform/sdl/render/UIDrawList.h"
 
 // What the last Draw did.
 struct RenderStats {
@@ -84,6 +85,8 @@ private:
     void DrawLine(const DrawItem& item, const TextMesh& mesh, float linePixels,
                   const Projection& p);
     bool DigitsReady(const TextMesh& mesh);
+    // The interface over the world, through the UI camera (SceneRenderer_UI.cpp).
+    void DrawInterface(const SDL_Rect& viewport);
     // A textured quad over local rectangle [x0, x1] x [y0, y1].
     void Quad(const Matrix4x4& m, const Projection& p, float x0, float y0, float x1, float y1,
               const Atlas::Region& uv, SDL_Color color);
@@ -95,6 +98,7 @@ private:
     TextCache _text;
     GeometryBatch _batch;
     DrawList _list;
+    UIDrawList _ui;
     RenderStats _stats;
     float _outputScale = 1.0f;
     bool _viewportIsTarget = false;

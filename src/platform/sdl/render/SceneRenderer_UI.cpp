@@ -1,0 +1,189 @@
+// The interface, drawn over the finished world picture: UI units map to the viewport with the
+// interface's 1920 units filling its height, origin at its centre, y up.
+//
+// Rounded shapes are polygons on the atlas's white texel rather than pictures: a rounded
+// rectangle grown or shrunk by d is the rounded rectangle of radius r + d around the same
+// corners, so the anti-aliased rim is a strip between the outlines half a pixel outside and
+// half a pixel inside, alpha 0 to alpha 1, and a ring is three such strips. Any size, corner
+// radius and scale stays crisp without a texture per size.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/render/SceneRenderer.h"
+
+namespace {
+constexpr float kPi = 3.14159265f;
+constexpr int kMaxCornerSteps = 24;
+
+struct Box {
+    float x0, y0, x1, y1;
+};
+
+class UIPainter {
+public:
+    UIPainter(GeometryBatch& batch, const Atlas& atlas, TextCache& text, const SDL_Rect& viewport,
+              float outputScale)
+        : _batch(batch), _atlas(atlas), _text(text) {
+        _unit = static_cast<float>(viewport.h) / UIRoot::kHeight;
+        _cx = static_cast<float>(viewport.x) + static_cast<float>(viewport.w) * 0.5f;
+        _cy = static_cast<float>(viewport.y) + static_cast<float>(viewport.h) * 0.5f;
+        _rasterScale = _unit * outputScale;
+    }
+
+    void Label(const UIDrawItem& item, const UILabel& label, SDL_Color color) {
+        const Vector2 size = label.localSize();
+        const Vector2 corner = label.localCorner();
+        const Box box{corner.x, corner.y, corner.x + size.x, corner.y + size.y};
+        const float line = static_cast<float>(label.fontSize) * label.contentScale();
+        Text(item.world, *label.font, label.fontStyle, label.text, line, box,
+             UIWidget::PivotOffset(label.pivot).x, true, color);
+    }
+
+    void Sprite(const UIDrawItem& item, const UISprite& sprite, SDL_Color color) {
+        const Vector2 size = sprite.localSize();
+        const Vector2 corner = sprite.localCorner();
+        const Box box{corner.x, corner.y, corner.x + size.x, corner.y + size.y};
+        if (sprite.shape == UISprite::Shape::Glyph) {
+            Text(item.world, *sprite.font, FontStyle::Normal, sprite.glyph, size.y, box, 0.5f,
+                 false, color);
+            return;
+        }
+        Shape(item.world, box, sprite.cornerRadius(),
+              sprite.shape == UISprite::Shape::Ring ? sprite.thickness : -1.0f, color);
+    }
+
+private:
+    static float AxisLength(const Matrix4x4& m, int column) {
+        return SceneRenderer::AxisLength(m, column);
+    }
+
+    SDL_FPoint Project(const Matrix4x4& m, Vector2 p) const {
+        const float wx = m.m[0][0] * p.x + m.m[1][0] * p.y + m.m[3][0];
+        const float wy = m.m[0][1] * p.x + m.m[1][1] * p.y + m.m[3][1];
+        return {_cx + wx * _unit, _cy - wy * _unit};
+    }
+
+    // One line of text `line` units tall in the box, placed across by alignX (0 left, 1
+    // right); optically centred on the capitals, or with its whole line box centred (icons).
+    void Text(const Matrix4x4& m, const Font& font, FontStyle style, const std::string& s,
+              float line, const Box& box, float alignX, bool optical, SDL_Color color) {
+        const float linePixels = line * AxisLength(m, 1) * _rasterScale;
+        if (!(linePixels >= 0.5f)) {
+            return;
+        }
+        const TextCache::Line* cached = _text.Get(font, style, s, linePixels);
+        if (cached == nullptr || cached->metrics.height <= 0) {
+            return;
+        }
+        const float scale = line / static_cast<float>(cached->metrics.height);
+        const float w = static_cast<float>(cached->width) * scale;
+        const float h = static_cast<float>(cached->height) * scale;
+        const float x0 = box.x0 + (box.x1 - box.x0 - w) * alignX;
+        const float middle = (box.y0 + box.y1) * 0.5f;
+        // Optically: the baseline half the capitals' height below the middle.
+        const float ascent = static_cast<float>(cached->metrics.ascent);
+        const float capHeight = static_cast<float>(cached->metrics.capHeight);
+        const float top =
+            optical ? middle + (ascent - capHeight * 0.5f) * scale : middle + h * 0.5f;
+        _batch.Use(cached->texture);
+        const SDL_FPoint uv[4] = {{0.0f, 0.0f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}};
+        const Vector2 corners[4] = {{x0, top}, {x0 + w, top}, {x0 + w, top - h}, {x0, top - h}};
+        for (int i = 0; i < 4; ++i) {
+            _batch.Vertex({Project(m, corners[i]), color, uv[i]});
+        }
+        _batch.QuadOfLastFour();
+    }
+
+    // The outline of the box grown by d (shrunk when negative), `steps` segments a corner.
+    void Outline(const Matrix4x4& m, const Box& box, float radius, float d, int steps,
+                 SDL_Color color) {
+        Box b{box.x0 - d, box.y0 - d, box.x1 + d, box.y1 + d};
+        if (b.x1 < b.x0) {
+            b.x0 = b.x1 = (box.x0 + box.x1) * 0.5f;
+        }
+        if (b.y1 < b.y0) {
+            b.y0 = b.y1 = (box.y0 + box.y1) * 0.5f;
+        }
+        const float r = std::clamp(radius + d, 0.0f, std::min(b.x1 - b.x0, b.y1 - b.y0) * 0.5f);
+        const Vector2 centres[4] = {
+            {b.x1 - r, b.y1 - r}, {b.x0 + r, b.y1 - r}, {b.x0 + r, b.y0 + r}, {b.x1 - r, b.y0 + r}};
+        const SDL_FPoint uv = _atlas.White();
+        for (int k = 0; k < 4; ++k) {
+            for (int i = 0; i <= steps; ++i) {
+                const float angle =
+                    (static_cast<float>(k) + static_cast<float>(i) / static_cast<float>(steps)) *
+                    kPi * 0.5f;
+                const Vector2 p{centres[k].x + r * std::cos(angle),
+                                centres[k].y + r * std::sin(angle)};
+                _batch.Vertex({Project(m, p), color, uv});
+            }
+        }
+    }
+
+    // Triangles between two outlines of `count` points starting at `a` and `b`.
+    void Strip(int a, int b, int count) {
+        for (int i = 0; i < count; ++i) {
+            const int j = (i + 1) % count;
+            _batch.Triangle(a + i, b + i, b + j);
+            _batch.Triangle(a + i, b + j, a + j);
+        }
+    }
+
+    // A filled rounded box, or with thickness >= 0 its outline that wide.
+    void Shape(const Matrix4x4& m, const Box& box, float radius, float thickness, SDL_Color color) {
+        const float pixelsPerUnit = std::max(AxisLength(m, 0), AxisLength(m, 1)) * _unit;
+        if (!(pixelsPerUnit > 0.0f)) {
+            return;
+        }
+        const float fringe = 0.5f / pixelsPerUnit;
+        const int steps =
+            std::clamp(static_cast<int>(radius * pixelsPerUnit * 0.5f) + 1, 1, kMaxCornerSteps);
+        const int count = 4 * (steps + 1);
+        SDL_Color clear = color;
+        clear.a = 0;
+        _batch.Use(_atlas.texture());
+        const int outer = _batch.next();
+        Outline(m, box, radius, fringe, steps, clear);
+        Outline(m, box, radius, -fringe, steps, color);
+        Strip(outer, outer + count, count);
+        if (thickness < 0.0f) {
+            const int centre = _batch.next();
+            _batch.Vertex({Project(m, {(box.x0 + box.x1) * 0.5f, (box.y0 + box.y1) * 0.5f}), color,
+                           _atlas.White()});
+            for (int i = 0; i < count; ++i) {
+                _batch.Triangle(centre, outer + count + i, outer + count + (i + 1) % count);
+            }
+            return;
+        }
+        const float t = std::min(thickness, std::min(box.x1 - box.x0, box.y1 - box.y0) * 0.5f);
+        Outline(m, box, radius, -t + fringe, steps, color);
+        Outline(m, box, radius, -t - fringe, steps, clear);
+        Strip(outer + count, outer + 2 * count, count);
+        Strip(outer + 2 * count, outer + 3 * count, count);
+    }
+
+    GeometryBatch& _batch;
+    const Atlas& _atlas;
+    TextCache& _text;
+    float _unit = 1.0f;
+    float _cx = 0.0f;
+    float _cy = 0.0f;
+    float _rasterScale = 1.0f;
+};
+}  // namespace
+
+void SceneRenderer::DrawInterface(const SDL_Rect& viewport) {
+    _ui.Build();
+    if (UICamera::main() == nullptr || _ui.items().empty()) {
+        return;  // no camera sees the interface
+    }
+    UIPainter painter(_batch, _atlas, _text, viewport, _outputScale);
+    for (const UIDrawItem& item : _ui.items()) {
+        const SDL_Color color = ToSdl(item.color, 0.0f);
+        if (const auto* label = dynamic_cast<const UILabel*>(item.widget)) {
+            painter.Label(item, *label, color);
+        } else if (const auto* sprite = dynamic_cast<const UISprite*>(item.widget)) {
+            painter.Sprite(item, *sprite, color);
+        }
+    }
+}

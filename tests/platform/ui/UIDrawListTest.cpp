@@ -1,0 +1,131 @@
+// What the interface draws and in which order, and how labels lay themselves out.
+#include <gtest/gtest.h>
+
+#include "platform/sdl/render/UIDrawList.h"
+#include "platform/sdl/render/UITextMeasure.h"
+#include "platform/ui/UIFixture.h"
+
+namespace {
+class UIDrawListTest : public UITest {
+protected:
+    void TearDown() override {
+        UILabel::SetTextMeasure({});
+        UITest::TearDown();
+    }
+    UISprite* AddSprite(const char* name, int depth, Transform* parent = nullptr) {
+        GameObject* object =
+            GameObject::Create(name, parent != nullptr ? parent : &root->transform());
+        auto* sprite = object->AddComponent<UISprite>();
+        sprite->depth = depth;
+        return sprite;
+    }
+    std::vector<std::string> DrawnNames() {
+        list.Build();
+        std::vector<std::string> names;
+        for (const UIDrawItem& item : list.items()) {
+            names.push_back(item.widget->gameObject().name);
+        }
+        return names;
+    }
+
+    UIDrawList list;
+    Font font;
+};
+
+TEST_F(UIDrawListTest, HigherDepthDrawsLaterAndTiesKeepCreationOrder) {
+    AddSprite("C", 3);
+    AddSprite("A1", 1);
+    AddSprite("B", 2);
+    AddSprite("A2", 1);
+    GameObject* other = GameObject::Create("Other root");  // outside the UI root as well
+    AddSprite("Z", -1, &other->transform());
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"Z", "A1", "A2", "B", "C"}));
+}
+
+TEST_F(UIDrawListTest, HiddenClearAndEmptyWidgetsAreLeftOut) {
+    UISprite* hidden = AddSprite("Hidden", 0);
+    hidden->gameObject().SetActive(false);
+    AddSprite("Child of hidden", 0, &hidden->transform());
+    AddSprite("Clear", 0)->alpha = 0.0f;
+    AddSprite("Empty glyph", 0)->shape = UISprite::Shape::Glyph;
+    auto* noText = GameObject::Create("No text", &root->transform())->AddComponent<UILabel>();
+    noText->font = &font;
+    auto* noFont = GameObject::Create("No font", &root->transform())->AddComponent<UILabel>();
+    noFont->text = "x";
+    UISprite* shown = AddSprite("Shown", 0);
+    shown->color = {1.0f, 0.5f, 0.0f, 0.5f};
+    shown->alpha = 0.5f;
+    EXPECT_EQ(DrawnNames(), (std::vector<std::string>{"Shown"}));
+    EXPECT_FLOAT_EQ(list.items()[0].color.a, 0.25f);
+}
+
+TEST_F(UIDrawListTest, WorldMatrixCarriesTheRootScale) {
+    root->transform().localScale = {0.5f, 0.5f, 0.5f};
+    UISprite* sprite = AddSprite("S", 0);
+    sprite->transform().localPosition = {200.0f, -100.0f, 0.0f};
+    list.Build();
+    const Matrix4x4& m = list.items()[0].world;
+    EXPECT_FLOAT_EQ(m.m[3][0], 100.0f);
+    EXPECT_FLOAT_EQ(m.m[3][1], -50.0f);
+    EXPECT_FLOAT_EQ(m.m[0][0], 0.5f);
+}
+
+TEST_F(UIDrawListTest, LabelWidthFollowsItsTextAndFitsItsBox) {
+    int measured = 0;
+    UILabel::SetTextMeasure(
+        [&measured](const Font&, FontStyle, const std::string& text, float lineHeight) {
+            ++measured;
+            return static_cast<float>(text.size()) * lineHeight * 0.5f;
+        });
+    auto* label = GameObject::Create("Value", &root->transform())->AddComponent<UILabel>();
+    label->font = &font;
+    label->fontSize = 40;
+    label->text = "12.00";
+    label->pivot = UIPivot::Left;
+    EXPECT_FLOAT_EQ(label->laidOutWidth(), 100.0f);
+    EXPECT_FLOAT_EQ(label->laidOutWidth(), 100.0f);
+    EXPECT_EQ(measured, 1) << "an unchanged label is not measured again";
+    EXPECT_EQ(label->localCorner(), (Vector2{0.0f, -20.0f}));
+    label->text = "128.00";
+    EXPECT_FLOAT_EQ(label->laidOutWidth(), 120.0f);
+    label->pivot = UIPivot::TopRight;
+    EXPECT_EQ(label->localCorner(), (Vector2{-120.0f, -40.0f}));
+
+    label->overflow = UILabel::Overflow::ShrinkContent;
+    label->width = 60;
+    EXPECT_FLOAT_EQ(label->laidOutWidth(), 60.0f);
+    EXPECT_FLOAT_EQ(label->contentScale(), 0.5f);
+    label->width = 200;
+    EXPECT_FLOAT_EQ(label->contentScale(), 1.0f);
+}
+
+TEST_F(UIDrawListTest, RealFontsMeasureInProportionToTheSize) {
+    Font* comfortaa = Font::Find("Comfortaa:bold");
+    ASSERT_NE(comfortaa, nullptr) << "fonts-comfortaa is not installed";
+    InstallUITextMeasure();
+    const float narrow = UILabel::MeasureText(*comfortaa, FontStyle::Bold, "iiii", 56.0f);
+    const float wide = UILabel::MeasureText(*comfortaa, FontStyle::Bold, "WWWW", 56.0f);
+    const float big = UILabel::MeasureText(*comfortaa, FontStyle::Bold, "WWWW", 112.0f);
+    EXPECT_GT(narrow, 0.0f);
+    EXPECT_GT(wide, 2.0f * narrow);
+    EXPECT_NEAR(big, 2.0f * wide, 0.1f * wide);
+}
+}  // namespace
+
+namespace {
+TEST_F(UIDrawListTest, FindActiveSkipsHiddenBranches) {
+    GameObject* screenObject = GameObject::Create("Screen", &root->transform());
+    screenObject->AddComponent<UILabel>();
+    GameObject* shown = GameObject::Create("Shown", &screenObject->transform());
+    auto* shownLabel = shown->AddComponent<UILabel>();
+    GameObject* hidden = GameObject::Create("Hidden", &screenObject->transform());
+    hidden->AddComponent<UILabel>();
+    GameObject::Create("Under hidden", &hidden->transform())->AddComponent<UILabel>();
+    hidden->SetActive(false);
+    const std::vector<UILabel*> labels = UIFindActive<UILabel>(*screenObject);
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[1], shownLabel);
+    screenObject->SetActive(false);
+    EXPECT_TRUE(UIFindActive<UILabel>(*screenObject).empty());
+}
+}  // namespace
