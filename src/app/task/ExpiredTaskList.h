@@ -8,6 +8,8 @@
 
 class ExpiredTaskList {
 public:
+    // Room for a busy pass up front, so that play does not grow the list.
+    ExpiredTaskList() { _id_List.reserve(32); }
     void Clear() { _id_List.clear(); }
     std::size_t Count() const { return _id_List.size(); }
 

@@ -16,6 +16,8 @@
 
 class TaskList {
 public:
+    // Room for a busy pass up front, so that play does not grow the list.
+    TaskList() { _task_List.reserve(32); }
     void Add(Task task);
     void Clear();
     std::size_t Count() const { return _task_List.size(); }

@@ -249,6 +249,8 @@ public:
     // The last frame's game work (up to the render call) and its allocations on this thread.
     double workMs() const { return Milliseconds(_workEnd - _frameStart); }
     int64_t workAllocations() const { return _workAllocations; }
+    // The last frame's drawing, before the present hands it to the driver.
+    double drawMs() const { return Milliseconds(_drawEnd - _workEnd); }
     bool inPlay() const {
         const InGame_Imp* game = InGame_Imp::_instance;
         return game != nullptr && game->_state == game->_state_OnPlay.get();
@@ -323,6 +325,7 @@ private:
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         SDL_RenderClear(sdl);
         _renderer->Draw(FitLogicalScreen(width, height));
+        _drawEnd = Clock::now();
     }
     void EndFrame() override {
         if (_window != nullptr) {
@@ -340,6 +343,7 @@ private:
     std::unique_ptr<SceneRenderer> _renderer;
     Clock::time_point _frameStart;
     Clock::time_point _workEnd;
+    Clock::time_point _drawEnd;
     AllocCounts _allocStart;
     int64_t _workAllocations = 0;
 };
@@ -348,6 +352,7 @@ private:
 struct FrameSamples {
     std::vector<double> work;   // ms of game work, every frame
     std::vector<double> frame;  // ms of the whole frame
+    std::vector<double> draw;   // ms of drawing, up to the present
     std::vector<double> quiet;  // ms of game work, frames without events
     int64_t quietAllocations = 0;
     int64_t eventAllocations = 0;
@@ -367,6 +372,7 @@ void Record(GameRig& rig, FieldSignature& before, FrameSamples& s) {
     rig.RunFrame();
     s.frame.push_back(Milliseconds(Clock::now() - start));
     s.work.push_back(rig.workMs());
+    s.draw.push_back(rig.drawMs());
     const FieldSignature after = rig.Signature();
     if (after == before && !after.busy) {
         s.quiet.push_back(rig.workMs());
@@ -388,7 +394,7 @@ FrameSamples Measure(GameRig& rig, const BenchOptions& options) {
     }
     FrameSamples s;
     const auto frames = static_cast<size_t>(std::max(options.frames, kMinimumFrames));
-    for (auto* series : {&s.work, &s.frame, &s.quiet, &s.chains, &s.balls}) {
+    for (auto* series : {&s.work, &s.frame, &s.draw, &s.quiet, &s.chains, &s.balls}) {
         series->reserve(frames);
     }
     while (s.work.size() < frames) {
@@ -514,6 +520,7 @@ BenchResult RunRender(const BenchOptions& options) {
         {"frame_median", frame.median, "ms per frame (game work, drawing, present)"},
         {"frame_p99", frame.p99, "ms per frame (game work, drawing, present)"},
         {"work_median", work.median, "ms per frame (game work)"},
+        {"draw_median", SampleStats::Of(s.draw).median, "ms per frame (drawing, before present)"},
         {"work_median_quiet", quiet.median, "ms per frame without events (game work)"},
         {"chains_median", SampleStats::Of(s.chains).median, "chains on the field"},
     };
