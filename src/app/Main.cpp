@@ -20,6 +20,8 @@
 #include "services/CrashReportController.h"
 #include "services/GameCenterController.h"
 #include "services/Share.h"
+#include "ui/GUIController_Imp.h"
+#include "ui/SceneChanger.h"
 #include "ui/TextSet.h"
 
 Main* Main::_main = nullptr;
@@ -33,7 +35,17 @@ InGame* Game() {
     }
     return game;
 }
+
+// The interface the flow shows itself on; none while the scene did not wire one.
+GUIController* Gui() {
+    return Main::_main != nullptr ? Main::_main->_gui : nullptr;
+}
 }  // namespace
+
+bool Main::_OnChanging() {
+    return _main != nullptr && _main->_sceneChanger != nullptr &&
+           _main->_sceneChanger->_OnChanging();
+}
 
 Random& Main::_random() {
     // Created on first use; only the interstitial draw uses it.
@@ -89,6 +101,16 @@ void Main::InitializeLook() {
 
 // The fader, the GUI controller, then the in-game controller.
 void Main::InitializeControllers() {
+    if (_sceneChanger != nullptr) {
+        _sceneChanger->Initialize();
+    } else {
+        Log::Error("Main: the fader is not set; scene changes will not fade.");
+    }
+    if (_gui != nullptr) {
+        _gui->Initialize();
+    } else {
+        Log::Error("Main: the GUI controller is not set; there is no interface.");
+    }
     if (InGame* game = Game()) {
         game->Initialize(Callback_ScoreChange, GameOver);
     }
@@ -104,16 +126,35 @@ void Main::Start() {
     } else {
         Set_TitlePage();
     }
+    if (_sceneChanger != nullptr) {
+        _sceneChanger->FadeIn(nullptr);
+    }
 }
 
 void Main::Update() {
     if (_isCaptureMode) {
         RunCaptureModeKeys();
+    } else if (Input::GetKeyDown(KeyCode::Escape) && !_OnChanging()) {
+        RouteBackKey();
+    }
+    if (_sceneChanger != nullptr) {
+        _sceneChanger->MoveNext();
     }
     if (_game != nullptr) {
         _game->MoveNext();
     }
+    if (_gui != nullptr) {
+        _gui->MoveNext();
+    }
     _thread_AdChance.Tick();
+}
+
+// With a pop-up open after the tutorial, the pop-up controller closes it here; until those
+// land every back key goes to the interface's own escape.
+void Main::RouteBackKey() {
+    if (_gui != nullptr) {
+        _gui->DoEscape();
+    }
 }
 
 void Main::FixedUpdate() {
@@ -152,6 +193,9 @@ void Main::Set_TitlePage() {
     if (InGame* game = Game()) {
         game->Reset();
     }
+    if (GUIController* gui = Gui()) {
+        gui->Enter_Title();
+    }
     if (_main != nullptr) {
         _main->_thread_AdChance.Clear();
     }
@@ -167,12 +211,21 @@ void Main::Set_Continue() {
     if (auto* imp = dynamic_cast<InGame_Imp*>(game)) {
         imp->Continue(UserData::_PlayStatus());
     }
+    if (GUIController* gui = Gui()) {
+        gui->Enter_InGame();
+        // A stored score equal to the best one shows as a record.
+        const float score = game->_Score_Current();
+        gui->UpdateScore(score, 0.0f, score >= UserData::_Score_Best());
+    }
 }
 
 void Main::Set_InGame() {
     System::setSleepTimeout(SleepTimeout::NeverSleep);
     if (InGame* game = Game()) {
         game->StartGame();
+    }
+    if (GUIController* gui = Gui()) {
+        gui->Enter_InGame();
     }
 }
 
@@ -182,7 +235,11 @@ void Main::StartGame() {
 
 // The score display, built with the interface, shows each change; a score counts as a record
 // only when it is strictly above the best one.
-void Main::Callback_ScoreChange(float /*score*/, float /*delta*/) {}
+void Main::Callback_ScoreChange(float score, float delta) {
+    if (GUIController* gui = Gui()) {
+        gui->UpdateScore(score, delta, UserData::_Score_Best() < score);
+    }
+}
 
 // The snapshot stays: it holds the last state saved during play until the player leaves the
 // game-over screen.

@@ -10,6 +10,8 @@
 #include "platform/scene.h"
 
 class InGame;
+class SceneChanger;
+class GUIController;
 
 class Main : public Behaviour {
 public:
@@ -17,6 +19,10 @@ public:
     // Compiled-in switch for making promotional captures; never changed at run time.
     static constexpr bool _isCaptureMode = false;
 
+    // The black-screen fader; wired in the scene.
+    SceneChanger* _sceneChanger = nullptr;
+    // The interface's state machine; wired in the scene.
+    GUIController* _gui = nullptr;
     // The in-game controller; wired in the scene.
     InGame* _game = nullptr;
 
@@ -25,6 +31,8 @@ public:
     TaskSlot_ResultIgnored _thread_AdChance;
 
     static Random& _random();
+    // True while the fader runs a fade; the back key waits for it.
+    static bool _OnChanging();
 
     // Clears the snapshot and prepares a new game, frozen behind the title.
     static void Set_TitlePage();
@@ -60,6 +68,7 @@ private:
     void InitializeLook();
     void InitializeControllers();
     void RunCaptureModeKeys();
+    void RouteBackKey();
     void SaveInterstitialElapsedTime();
     // Stores the score as the best one when it beats it; true for a new record.
     static bool RecordBestScore(float score);

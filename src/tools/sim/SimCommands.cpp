@@ -7,6 +7,7 @@
 #include "tools/sim/SimCommand.h"
 #include "tools/sim/SimContext.h"
 #include "tools/sim/SimGameCommands.h"
+#include "tools/sim/SimInterface.h"
 
 namespace {
 SimAction CompileFrames(const ScriptArgs& args) {
@@ -87,11 +88,12 @@ SimAction CompileQuit(const ScriptArgs& /*args*/) {
     };
 }
 
-constexpr std::array<SimCommand, 12> kCommands = {{
+constexpr std::array<SimCommand, 13> kCommands = {{
     {"frames", "frames N", 1, CompileFrames},
     {"wait", "wait SECONDS", 1, CompileWait},
     {"tap", "tap X Y", 2, CompileTap},
     {"tapworld", "tapworld X Y", 2, CompileTapWorld},
+    {"click", "click NAME", 1, CompileClick},
     {"touch", "touch began|moved|ended|canceled X Y", 3, CompileTouch},
     {"key", "key NAME", 1, CompileKey},
     {"call", "call OP", 1, CompileCall},

@@ -3,7 +3,10 @@
 #include "platform/time.h"
 #include "tools/sim/SimContext.h"
 #include "tools/sim/SimDump.h"
+#include "tools/sim/SimDumpFader.h"
 #include "tools/sim/SimDumpGame.h"
+#include "tools/sim/SimDumpLabels.h"
+#include "tools/sim/SimInterface.h"
 #include "tools/sim/SimServiceFakes.h"
 #include "tools/sim/SimVendorFakes.h"
 
@@ -36,6 +39,10 @@ void AddSimDumpContributors(SimDump& dump) {
     dump.Add("game", DumpGame);
     dump.Add("camera", DumpCamera);
     dump.Add("stage", DumpStage);
+    dump.Add("fader", DumpFader);
+    dump.Add("gui", DumpGui);
+    dump.Add("labels", DumpLabels);
+    dump.Add("buttons", DumpButtons);
     dump.Add("sounds", DumpSounds);
     dump.Add("ads", DumpAds);
     dump.Add("services", DumpServices);

@@ -1,0 +1,226 @@
+#include "ui/GUIController.h"
+
+#include <charconv>
+#include <string>
+
+#include "look/FontHolder.h"
+#include "look/SoundPlayer.h"
+#include "persistence/UserData.h"
+#include "platform/log.h"
+#include "platform/time.h"
+#include "platform/ui.h"
+#include "services/AdController.h"
+#include "services/AdControllerByTDI.h"
+#include "services/GameCenterController.h"
+#include "services/WebViewController.h"
+#include "ui/GUI_Score.h"
+#include "ui/GUI_Title.h"
+#include "ui/MenuButton.h"
+
+namespace {
+// The shortest text that reads back as the same float, as the log lines print numbers.
+std::string FloatText(float value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+void ShowObject(Component* component, bool shown) {
+    if (component != nullptr) {
+        component->gameObject().SetActive(shown);
+    }
+}
+
+// Which of the interface's parts a state shows.
+struct StateView {
+    bool howToPlay, leaderboard, pause, sound, score, title, gameOver;
+};
+
+StateView ViewOf(GUIController::State state) {
+    switch (state) {
+        case GUIController::State::TITLE:
+            return {true, true, false, true, false, true, false};
+        case GUIController::State::TUTORIAL:
+        case GUIController::State::INGAME:
+            return {true, true, true, true, true, false, false};
+        case GUIController::State::GAMEOVER:
+            return {true, true, false, true, false, false, true};
+    }
+    return {true, true, false, true, false, true, false};
+}
+}  // namespace
+
+void GUIController::Initialize() {
+    SetFonts();
+    if (_title != nullptr) {
+        _title->Initialize();
+    }
+    if (_score != nullptr) {
+        _score->Initialize();
+    }
+    // The game-over screen initialises here.
+    InitializeButtons();
+    // The pop-up controller initialises here, with Callback_PopUpClose as its close callback.
+    MenuButton::Show(_achievement, false);
+    Initialize_Instance();
+}
+
+// Only the labels active now take the chosen font; the others keep their authored one.
+void GUIController::SetFonts() {
+    Transform* parent = transform().parent();
+    GameObject& top = parent != nullptr ? parent->gameObject() : gameObject();
+    for (UILabel* label : UIFindActive<UILabel>(top)) {
+        label->font = FontHolder::GetFont();
+        label->fontStyle = FontStyle::Normal;
+    }
+}
+
+void GUIController::InitializeButtons() {
+    const std::pair<MenuButton*, void (GUIController::*)()> bindings[] = {
+        {_howToPlay, &GUIController::Callback_OpenHowToPlay},
+        {_leaderboard, &GUIController::Callback_OpenLeaderboard},
+        {_achievement, &GUIController::Callback_OpenAchievement},
+        {_pause, &GUIController::Callback_OpenPause},
+        {_sound, &GUIController::Callback_SoundOnOff},
+    };
+    for (const auto& [button, callback] : bindings) {
+        if (button != nullptr) {
+            button->Initialize([this, callback] { (this->*callback)(); });
+        }
+    }
+}
+
+void GUIController::Enter_Title() {
+    if (_score != nullptr) {
+        _score->Reset();
+    }
+    ChangeState(State::TITLE);
+    if (_title != nullptr) {
+        _title->Direct();
+    }
+}
+
+void GUIController::Enter_Tutorial() {
+    if (_score != nullptr) {
+        _score->Reset();
+    }
+    ChangeState(State::TUTORIAL);
+}
+
+void GUIController::Enter_InGame() {
+    if (_score != nullptr) {
+        _score->Reset();
+    }
+    ChangeState(State::INGAME);
+}
+
+void GUIController::Enter_GameOver(float /*finalScore*/, bool /*isNewRecord*/,
+                                   std::function<void()> /*endCallback*/) {
+    ChangeState(State::GAMEOVER);
+    // The game-over screen's Direct, with the three values, comes here.
+}
+
+void GUIController::ChangeState(State state) {
+    // The pop-up controller's Reset comes first here: it closes any pop-up at once and
+    // un-pauses the game.
+    _currentState = state;
+    Refresh();
+}
+
+void GUIController::Refresh() {
+    AdController::Hide_BannerView();
+    WebViewController::ClearInstance();
+    // At most one banner routine: the old one ends before a new one may start.
+    RoutineRunner::StopAll(gameObject());
+    if (AdControllerByTDI::init) {
+        RoutineRunner::Start(gameObject(), ADTimeInterval());
+    } else {
+        AdController::Show_BannerView();
+    }
+    ShowWidgets();
+    if (_currentState == State::TITLE && _title != nullptr) {
+        _title->Reset();
+        _title->Refresh();
+    }
+    Refresh_Instance();
+}
+
+void GUIController::ShowWidgets() {
+    const StateView view = ViewOf(_currentState);
+    MenuButton::Show(_howToPlay, view.howToPlay);
+    MenuButton::Show(_leaderboard, view.leaderboard);
+    MenuButton::Show(_pause, view.pause);
+    MenuButton::Show(_sound, view.sound);
+    ShowObject(_score, view.score);
+    ShowObject(_title, view.title);
+    // The game-over screen is shown or hidden here (view.gameOver).
+}
+
+void GUIController::DoEscape() {
+    if (_currentState == State::INGAME) {
+        Callback_OpenPause();
+        return;
+    }
+    // Every other state opens the quit pop-up of the pop-up controller here.
+}
+
+void GUIController::UpdateScore(float score, float delta, bool isNewRecord) {
+    if (_score != nullptr) {
+        _score->UpdateScore(score, delta, isNewRecord);
+    }
+}
+
+void GUIController::MoveNext() {
+    // The pop-up controller's open or close animation steps first here.
+    if (_score != nullptr) {
+        _score->MoveNext();
+    }
+    // The game-over screen's sequence steps here.
+    MoveNext_Instance();
+}
+
+void GUIController::Reset() {
+    Reset_Instance();
+}
+
+// While the game is paused the scaled wait stands still, so no banner is requested then.
+Routine GUIController::ADTimeInterval() {
+    for (;;) {
+        Log::Info("RealTime = " + FloatText(Time::time()) +
+                  " / IntervalTime = " + FloatText(AdControllerByTDI::intervalTime));
+        AdControllerByTDI::SetADBannerbyTDI();
+        co_yield WaitSeconds{AdControllerByTDI::intervalTime};
+    }
+}
+
+void GUIController::Callback_OpenHowToPlay() {
+    MenuButton::Show(_howToPlay, false);
+    // The pop-up controller's animated how-to-play opens here.
+}
+
+void GUIController::Callback_OpenLeaderboard() {
+    GameCenterController::Open_Leaderboard();
+}
+
+void GUIController::Callback_OpenAchievement() {
+    GameCenterController::Open_Achievement();
+}
+
+void GUIController::Callback_OpenPause() {
+    MenuButton::Show(_pause, false);
+    // The pop-up controller's pause pop-up opens here.
+}
+
+// The setting is saved at once by UserData.
+void GUIController::Callback_SoundOnOff() {
+    const bool on = !UserData::_OnSound();
+    UserData::Set_OnSound(on);
+    SoundPlayer::SetSoundOn(on);
+    if (_sound != nullptr) {
+        _sound->Refresh();
+    }
+}
+
+void GUIController::Callback_PopUpClose() {
+    Refresh();
+}

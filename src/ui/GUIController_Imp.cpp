@@ -1,0 +1,23 @@
+#include "ui/GUIController_Imp.h"
+
+#include "platform/log.h"
+#include "ui/MenuButton.h"
+
+GUIController_Imp::~GUIController_Imp() {
+    if (_instance == this) {
+        _instance = nullptr;
+    }
+}
+
+void GUIController_Imp::Initialize_Instance() {
+    _instance = this;
+}
+
+void GUIController_Imp::OpenHowToPlay() {
+    if (_instance == nullptr) {
+        Log::Error("GUIController: there is no GUI controller to open the how-to-play on.");
+        return;
+    }
+    MenuButton::Show(_instance->_howToPlay, false);
+    // The pop-up controller's immediate how-to-play opens here.
+}

@@ -1,0 +1,109 @@
+#include "ui/GUI_Title.h"
+
+#include "app/Main.h"
+#include "look/ColorSet.h"
+#include "persistence/AppConfig.h"
+#include "platform/log.h"
+#include "platform/system.h"
+#include "services/Share.h"
+#include "ui/TextSet.h"
+
+namespace {
+// An address the build left unset opens nothing; the log says which one.
+void OpenAddress(const AppConfig::Text& address, const char* name) {
+    if (!address.has_value()) {
+        Log::Warning(std::string("GUI_Title: no address for ") + name);
+        return;
+    }
+    System::OpenURL(*address);
+}
+
+void Replace(UIButton* button, UIButton::Handler handler) {
+    button->onClick.clear();
+    button->onClick.push_back(std::move(handler));
+}
+}  // namespace
+
+void GUI_Title::Initialize() {
+    ApplyColors();
+    SetCaptions();
+    SetHandlers();
+    _button_Catalogue->gameObject().SetActive(false);
+}
+
+void GUI_Title::ApplyColors() {
+    for (UISprite* icon : {_texture_FacebookPage_Icon, _texture_Rating_Icon, _texture_Share_Icon,
+                           _texture_Catalogue_Icon}) {
+        icon->color = ColorSet::_Color_TextWhite();
+    }
+    _label_FacebookPage->color = ColorSet::_Color_FacebookBlue();
+    _texture_Rating->color = ColorSet::_Color_TextStrongBlue();
+    _label_Rating->color = ColorSet::_Color_TextStrongBlue();
+    _texture_Share->color = ColorSet::_Color_TextStrongGreen();
+    _label_Share->color = ColorSet::_Color_TextStrongGreen();
+    _texture_Catalogue->color = ColorSet::_Color_TextStrongRed();
+    _label_Catalogue->color = ColorSet::_Color_TextStrongRed();
+    _label_CatalogueCount->color = ColorSet::_Color_TextStrongRed();
+    _texture_Play->color = ColorSet::_Color_TextOrange();
+    _label_Play->color = ColorSet::_Color_TextWhite();
+}
+
+void GUI_Title::SetCaptions() {
+    _label_FacebookPage->text = TextSet::_VisitFacebook();
+    _label_Rating->text = TextSet::_Rating();
+    _label_Share->text = TextSet::_Share();
+    _label_Catalogue->text = TextSet::_OtherGames();
+    _label_Play->text = TextSet::_Play();
+}
+
+void GUI_Title::SetHandlers() {
+    Replace(_button_FacebookPage, [this] { ButtonResponse_FacebookPage(); });
+    Replace(_button_Rating, [this] { ButtonResponse_Rating(); });
+    Replace(_button_Share, [this] { ButtonResponse_Share(); });
+    Replace(_button_Catalogue, [this] { ButtonResponse_Catalogue(); });
+    Replace(_button_Play, [this] { ButtonResponse_Play(); });
+}
+
+void GUI_Title::Reset() {
+    _tweener_Catalogue->enabled = false;
+    _button_Catalogue->transform().localScale = Vector3::one();
+    _label_Catalogue->color = ColorSet::_Color_TextStrongRed();
+    _label_Catalogue->text = TextSet::_OtherGames();
+    _label_CatalogueCount->gameObject().SetActive(false);
+}
+
+void GUI_Title::Refresh() {
+    _label_Catalogue->text = TextSet::_OtherGames();
+    _tweener_Catalogue->enabled = false;
+    _tweener_Catalogue->transform().localScale = Vector3::one();
+}
+
+void GUI_Title::ButtonResponse_FacebookPage() {
+    OpenAddress(AppConfig::_FacebookPage_URL(), "the social page");
+}
+
+void GUI_Title::ButtonResponse_Rating() {
+    OpenAddress(AppConfig::_Market_URL(), "the store page");
+}
+
+void GUI_Title::ButtonResponse_Catalogue() {
+    OpenAddress(AppConfig::_Publisher_URL(), "the publisher page");
+}
+
+std::string GUI_Title::ShareText(bool isIOS) {
+    const std::string market = AppConfig::_Market_URL().value_or("");
+    if (isIOS) {
+        return market;
+    }
+    return TextSet::_ShareMessage() + "\n" + market;
+}
+
+void GUI_Title::ButtonResponse_Share() {
+    const bool isIOS = System::platform() == RuntimePlatform::IPhonePlayer;
+    _strBuilder = ShareText(isIOS);
+    Share::ShareMessage(_strBuilder);
+}
+
+void GUI_Title::ButtonResponse_Play() {
+    Main::StartGame();
+}

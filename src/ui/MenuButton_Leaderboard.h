@@ -1,0 +1,19 @@
+// Opens the leaderboard view.
+#pragma once
+
+#include "ui/MenuButton.h"
+
+class MenuButton_Leaderboard : public MenuButton {
+public:
+    UISprite* _texture_Wall = nullptr;
+    UISprite* _texture_Floor = nullptr;
+    UISprite* _texture_Icon = nullptr;
+    UISprite* _texture_Icon_1 = nullptr;
+    UISprite* _texture_Icon_2 = nullptr;
+    UISprite* _texture_Icon_3 = nullptr;
+
+    void Refresh() override {}
+
+protected:
+    void Initialize_Button() override;
+};
