@@ -126,6 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
     Scripts, SimScriptsTest,
     ::testing::Values(ScriptCase{"one_second", 0, ""}, ScriptCase{"wait", 0, ""},
                       ScriptCase{"pause", 0, ""}, ScriptCase{"focus", 0, ""},
+                      ScriptCase{"back_key_fade", 0, ""},
                       ScriptCase{"quit", 0, "quit.sim:5: the game has quit"},
                       ScriptCase{"malformed", 1, "malformed.sim:4: unknown command \"frmaes\""}),
     [](const auto& test) { return std::string(test.param.name); });
