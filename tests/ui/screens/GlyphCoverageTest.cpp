@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "ScreensFixture.h"
-#include "TextKeys.h"
 #include "look/FontHolder.h"
 #include "platform/sdl/render/FontCache.h"
 #include "platform/sdl/render/FontLookup.h"
 #include "scene/TitleTemplate.h"
+#include "ui/TextKeys.h"
 
 namespace {
 
