@@ -1,6 +1,5 @@
 #include "ui/GUI_Title.h"
 
-#include "app/Main.h"
 #include "look/ColorSet.h"
 #include "persistence/AppConfig.h"
 #include "platform/log.h"
@@ -105,5 +104,7 @@ void GUI_Title::ButtonResponse_Share() {
 }
 
 void GUI_Title::ButtonResponse_Play() {
-    Main::StartGame();
+    if (_callback_Play) {
+        _callback_Play();
+    }
 }
