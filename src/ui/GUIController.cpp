@@ -83,9 +83,10 @@ void GUIController::InitializeButtons() {
         {_pause, &GUIController::Callback_OpenPause},
         {_sound, &GUIController::Callback_SoundOnOff},
     };
-    for (const auto& [button, callback] : bindings) {
-        if (button != nullptr) {
-            button->Initialize([this, callback] { (this->*callback)(); });
+    for (const auto& binding : bindings) {
+        if (binding.first != nullptr) {
+            const auto callback = binding.second;
+            binding.first->Initialize([this, callback] { (this->*callback)(); });
         }
     }
 }
