@@ -2,105 +2,11 @@
 // lines it prints must match NAME.expected line for line, on the fields each expected line
 // gives. Standard output must hold JSON lines only.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
-#include <sstream>
+#include "sim/SimRunner.h"
 
 namespace {
-namespace fs = std::filesystem;
-using nlohmann::json;
-
-struct SimRun {
-    int exitCode = -1;
-    std::vector<std::string> lines;  // standard output
-    std::string errors;              // standard error
-};
-
-std::string Quote(const std::string& text) {
-    return "'" + text + "'";
-}
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// This process's own scratch root (tests may run in parallel processes), removed at exit.
-class ScratchRoot : public ::testing::Environment {
-public:
-    static fs::path Path() {
-        return fs::temp_directory_path() / ("plimbo-sim-test-" + std::to_string(::getpid()));
-    }
-    void TearDown() override { fs::remove_all(Path()); }
-};
-const ::testing::Environment* const g_scratchRoot =
-    ::testing::AddGlobalTestEnvironment(new ScratchRoot);
-
-fs::path ScratchDirectory(const std::string& name) {
-    const fs::path dir = ScratchRoot::Path() / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-// Runs "[env] plimbo-sim ARGS"; a shell runs it so that stdin can be redirected.
-SimRun RunSim(const std::string& args, const std::string& env = {}) {
-    const fs::path errorsFile = ScratchDirectory("stderr") / "stderr.txt";
-    const std::string command =
-        env + " " + Quote(PLIMBO_SIM) + " " + args + " 2>" + Quote(errorsFile.string());
-    SimRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::string current;
-    for (int c; (c = std::fgetc(pipe)) != EOF;) {
-        if (c == '\n') {
-            run.lines.push_back(current);
-            current.clear();
-        } else {
-            current.push_back(static_cast<char>(c));
-        }
-    }
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.errors = ReadAll(errorsFile);
-    return run;
-}
-
-std::string Script(const std::string& name) {
-    return std::string(SIM_SCRIPTS) + "/" + name;
-}
-
-std::vector<json> ExpectedLines(const std::string& name) {
-    std::ifstream in(Script(name + ".expected"));
-    std::vector<json> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty()) {
-            lines.push_back(json::parse(line));
-        }
-    }
-    return lines;
-}
-
-void ExpectMatches(const SimRun& run, const std::vector<json>& expected) {
-    ASSERT_EQ(run.lines.size(), expected.size()) << run.errors;
-    for (size_t i = 0; i < expected.size(); ++i) {
-        const json actual = json::parse(run.lines[i], nullptr, false);
-        ASSERT_TRUE(actual.is_object()) << "not a JSON object: " << run.lines[i];
-        for (const auto& [field, value] : expected[i].items()) {
-            EXPECT_EQ(actual.value(field, json()), value)
-                << "line " << i + 1 << " field " << field << " in " << run.lines[i];
-        }
-    }
-}
+using namespace sim_runner;
 
 struct ScriptCase {
     const char* name;

@@ -3,75 +3,17 @@
 // the middle of a travel continues on the next run exactly as it was saved, the camera fits
 // the screen, and the autoplay bot plays reproducibly.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "sim/SimRunner.h"
+
 namespace {
-namespace fs = std::filesystem;
-using nlohmann::json;
-
-std::string Quote(const std::string& text) {
-    return "'" + text + "'";
-}
-
-std::string Script(const std::string& name) {
-    return std::string(SIM_SCRIPTS) + "/" + name;
-}
-
-fs::path Scratch(const std::string& name) {
-    const fs::path dir =
-        fs::temp_directory_path() / ("plimbo-ingame-sim-" + std::to_string(::getpid())) / name;
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    return dir;
-}
-
-struct SimRun {
-    int exitCode = -1;
-    std::vector<json> lines;  // standard output, one JSON value per line
-};
-
-// Runs plimbo-sim with the arguments; its log goes to the test's standard error.
-SimRun RunSim(const std::string& args) {
-    SimRun run;
-    FILE* pipe = ::popen((Quote(PLIMBO_SIM) + " " + args).c_str(), "r");
-    if (pipe == nullptr) {
-        return run;
-    }
-    std::string line;
-    for (int c; (c = std::fgetc(pipe)) != EOF;) {
-        if (c != '\n') {
-            line.push_back(static_cast<char>(c));
-            continue;
-        }
-        run.lines.push_back(json::parse(line, nullptr, false));
-        line.clear();
-    }
-    const int status = ::pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using namespace sim_runner;
 
 SimRun RunScript(const std::string& name, const std::string& extra = {}) {
     return RunSim("--seed 1 --script " + Quote(Script(name + ".sim")) + " " + extra);
-}
-
-std::vector<json> ExpectedLines(const std::string& name) {
-    std::ifstream in(Script(name + ".expected"));
-    std::vector<json> lines;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty()) {
-            lines.push_back(json::parse(line));
-        }
-    }
-    return lines;
 }
 
 class GameScriptTest : public ::testing::TestWithParam<const char*> {};
@@ -79,14 +21,7 @@ class GameScriptTest : public ::testing::TestWithParam<const char*> {};
 TEST_P(GameScriptTest, PrintsTheExpectedLines) {
     const SimRun run = RunScript(GetParam());
     EXPECT_EQ(run.exitCode, 0);
-    const std::vector<json> expected = ExpectedLines(GetParam());
-    ASSERT_EQ(run.lines.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        for (const auto& [field, value] : expected[i].items()) {
-            EXPECT_EQ(run.lines[i].value(field, json()), value)
-                << "line " << i + 1 << " field " << field;
-        }
-    }
+    ExpectMatches(run, ExpectedLines(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Game, GameScriptTest,
@@ -100,18 +35,18 @@ json Saved(json chain) {
 }
 
 TEST(ContinueTest, ASecondRunResumesTheTravelInProgressAsSaved) {
-    const std::string dataDir = " --data-dir " + Quote(Scratch("continue").string());
+    const std::string dataDir = " --data-dir " + Quote(ScratchDirectory("continue").string());
     const SimRun first = RunScript("continue_a", dataDir);
     ASSERT_EQ(first.exitCode, 0);
     ASSERT_EQ(first.lines.size(), 1u);
-    const json& saved = first.lines[0];
+    const json& saved = first.values[0];
     ASSERT_EQ(saved["moveState"], "ON_MOVE");
     ASSERT_GE(saved["level"], 8);
 
     const SimRun second = RunScript("continue_b", dataDir);
     ASSERT_EQ(second.exitCode, 0);
     ASSERT_EQ(second.lines.size(), 2u);
-    const json& resumed = second.lines[0];
+    const json& resumed = second.values[0];
     EXPECT_EQ(resumed["state"], "ON_PLAY");
     for (const char* field : {"level", "score", "best", "moveState", "createCount", "camera"}) {
         EXPECT_EQ(resumed[field], saved[field]) << field;
@@ -124,7 +59,7 @@ TEST(ContinueTest, ASecondRunResumesTheTravelInProgressAsSaved) {
         EXPECT_EQ(Saved(resumed["enemies"][i]), Saved(saved["enemies"][i])) << "enemy " << i;
         EXPECT_EQ(resumed["enemies"][i]["visible"], true);
     }
-    const json& later = second.lines[1];
+    const json& later = second.values[1];
     EXPECT_EQ(later["player"]["dir"], saved["player"]["dir"]);
     EXPECT_GT(later["player"]["moveDistance"].get<float>(),
               saved["player"]["moveDistance"].get<float>());
@@ -139,15 +74,15 @@ struct ScreenCase {
 // screens see 1.5 times the stage width in height.
 TEST(CameraFitTest, TheZoomFollowsTheScreenShape) {
     const ScreenCase cases[] = {{"1080x1920", 21.333334f}, {"1536x2048", 18.0f}};
-    const fs::path script = Scratch("screens") / "dump.sim";
+    const fs::path script = ScratchDirectory("screens") / "dump.sim";
     std::ofstream(script) << "frames 1\ndump\n";
     for (const ScreenCase& c : cases) {
         SCOPED_TRACE(c.screen);
         const SimRun run =
             RunSim("--screen " + std::string(c.screen) + " --script " + Quote(script.string()));
         ASSERT_EQ(run.lines.size(), 1u);
-        EXPECT_EQ(run.lines[0]["camera"]["width"].get<float>(), 24.0f);
-        EXPECT_EQ(run.lines[0]["camera"]["orthoSize"].get<float>(), c.orthoSize);
+        EXPECT_EQ(run.values[0]["camera"]["width"].get<float>(), 24.0f);
+        EXPECT_EQ(run.values[0]["camera"]["orthoSize"].get<float>(), c.orthoSize);
     }
 }
 
@@ -157,8 +92,8 @@ TEST(AutoplayTest, ASeededBotPlaysTheSameGamesTwice) {
     ASSERT_EQ(first.exitCode, 0);
     ASSERT_EQ(first.lines.size(), 1u);
     ASSERT_EQ(second.lines.size(), 1u);
-    json a = first.lines[0];
-    json b = second.lines[0];
+    json a = first.values[0];
+    json b = second.values[0];
     EXPECT_EQ(a["fixedSteps"], 7200);
     EXPECT_GE(a["games"], 1);
     EXPECT_GE(a["highestLevel"], 4);
@@ -187,9 +122,9 @@ TEST(LeaderboardButtonTest, ASignedOutPlayerLogsInThenPostsTheScoreInHundredths)
     const SimRun run = RunScript("leaderboard_button", "--services out");
     ASSERT_EQ(run.exitCode, 0);
     ASSERT_EQ(run.lines.size(), 3u);
-    EXPECT_EQ(run.lines[0]["score"], 2.5);
+    EXPECT_EQ(run.values[0]["score"], 2.5);
     // Nothing was posted at game over: the player had dismissed the log-in at start.
-    EXPECT_EQ(ServiceCalls(run.lines[1]), std::vector<std::string>{});
-    EXPECT_EQ(ServiceCalls(run.lines[2]),
+    EXPECT_EQ(ServiceCalls(run.values[1]), std::vector<std::string>{});
+    EXPECT_EQ(ServiceCalls(run.values[2]),
               (std::vector<std::string>{"Authenticate", "ReportScore 250", "ShowLeaderboardUI"}));
 }

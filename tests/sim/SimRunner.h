@@ -1,0 +1,111 @@
+// Runs the real plimbo-sim as a separate process and reads what it prints: one JSON value per
+// line on standard output, the log on standard error. Test programs that include this are
+// built with PLIMBO_SIM (the program) and SIM_SCRIPTS (the script folder) defined.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace sim_runner {
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+struct SimRun {
+    int exitCode = -1;
+    std::vector<std::string> lines;  // standard output
+    std::vector<json> values;        // each line parsed (discarded when it is not JSON)
+    std::string errors;              // standard error
+};
+
+inline std::string Quote(const std::string& text) {
+    return "'" + text + "'";
+}
+
+inline std::string Script(const std::string& name) {
+    return std::string(SIM_SCRIPTS) + "/" + name;
+}
+
+inline std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// This process's own scratch root (tests may run in parallel processes), removed at exit.
+class ScratchRoot : public ::testing::Environment {
+public:
+    static fs::path Path() {
+        return fs::temp_directory_path() / ("plimbo-sim-test-" + std::to_string(::getpid()));
+    }
+    void TearDown() override { fs::remove_all(Path()); }
+};
+inline const ::testing::Environment* const g_scratchRoot =
+    ::testing::AddGlobalTestEnvironment(new ScratchRoot);
+
+inline fs::path ScratchDirectory(const std::string& name) {
+    const fs::path dir = ScratchRoot::Path() / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+// Runs "[env] plimbo-sim ARGS"; a shell runs it so that stdin can be redirected.
+inline SimRun RunSim(const std::string& args, const std::string& env = {}) {
+    const fs::path errorsFile = ScratchDirectory("stderr") / "stderr.txt";
+    const std::string command =
+        env + " " + Quote(PLIMBO_SIM) + " " + args + " 2>" + Quote(errorsFile.string());
+    SimRun run;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return run;
+    }
+    std::string current;
+    for (int c; (c = std::fgetc(pipe)) != EOF;) {
+        if (c == '\n') {
+            run.values.push_back(json::parse(current, nullptr, false));
+            run.lines.push_back(std::move(current));
+            current.clear();
+        } else {
+            current.push_back(static_cast<char>(c));
+        }
+    }
+    const int status = ::pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.errors = ReadAll(errorsFile);
+    return run;
+}
+
+inline std::vector<json> ExpectedLines(const std::string& name) {
+    std::ifstream in(Script(name + ".expected"));
+    std::vector<json> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty()) {
+            lines.push_back(json::parse(line));
+        }
+    }
+    return lines;
+}
+
+// Every printed line matches its expected line on the fields the expected line gives.
+inline void ExpectMatches(const SimRun& run, const std::vector<json>& expected) {
+    ASSERT_EQ(run.lines.size(), expected.size()) << run.errors;
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const json& actual = run.values[i];
+        ASSERT_TRUE(actual.is_object()) << "not a JSON object: " << run.lines[i];
+        for (const auto& [field, value] : expected[i].items()) {
+            EXPECT_EQ(actual.value(field, json()), value)
+                << "line " << i + 1 << " field " << field << " in " << run.lines[i];
+        }
+    }
+}
+}  // namespace sim_runner
