@@ -1,5 +1,7 @@
 #include "app/Main.h"
 
+#include "app/MainParts.h"
+
 #include "game/InGame_Imp.h"
 #include "game/TouchInputRecognizer.h"
 #include "look/ColorSet.h"
@@ -23,24 +25,9 @@
 #include "ui/GUIController_Imp.h"
 #include "ui/SceneChanger.h"
 #include "ui/TextSet.h"
+#include "ui/popup/PopUpController.h"
 
 Main* Main::_main = nullptr;
-
-namespace {
-// The in-game controller the flow acts on; none (logged) when the scene did not wire one.
-InGame* Game() {
-    InGame* game = Main::_main != nullptr ? Main::_main->_game : nullptr;
-    if (game == nullptr) {
-        Log::Error("Main: the in-game controller is not set; there is no game.");
-    }
-    return game;
-}
-
-// The interface the flow shows itself on; none while the scene did not wire one.
-GUIController* Gui() {
-    return Main::_main != nullptr ? Main::_main->_gui : nullptr;
-}
-}  // namespace
 
 bool Main::_OnChanging() {
     return _main != nullptr && _main->_sceneChanger != nullptr &&
@@ -111,7 +98,7 @@ void Main::InitializeControllers() {
     } else {
         Log::Error("Main: the GUI controller is not set; there is no interface.");
     }
-    if (InGame* game = Game()) {
+    if (InGame* game = MainParts::Game()) {
         game->Initialize(Callback_ScoreChange, GameOver);
     }
 }
@@ -125,6 +112,9 @@ void Main::Start() {
         Set_Continue();
     } else {
         Set_TitlePage();
+    }
+    if (!UserData::_IsTutorialCleared()) {
+        GUIController_Imp::OpenHowToPlay();
     }
     if (_sceneChanger != nullptr) {
         _sceneChanger->FadeIn(nullptr);
@@ -149,10 +139,12 @@ void Main::Update() {
     _thread_AdChance.Tick();
 }
 
-// With a pop-up open after the tutorial, the pop-up controller closes it here; until those
-// land every back key goes to the interface's own escape.
+// Before the tutorial was ever finished, the back key cannot close it: the interface's own
+// escape asks for a pop-up, which the open tutorial refuses.
 void Main::RouteBackKey() {
-    if (_gui != nullptr) {
+    if (PopUpController::_IsPopUpOpened() && UserData::_IsTutorialCleared()) {
+        PopUpController::CloseCurrentPopUp_ByAndroidBackButton();
+    } else if (_gui != nullptr) {
         _gui->DoEscape();
     }
 }
@@ -185,88 +177,6 @@ void Main::OnApplicationPause(bool /*paused*/) {
 
 void Main::SaveInterstitialElapsedTime() {
     UserData::Set_AC_ElapsedTime(_interstitialChance_ElapsedTime);
-}
-
-void Main::Set_TitlePage() {
-    UserData::Set_PlayStatus(nullptr);
-    System::setSleepTimeout(SleepTimeout::SystemSetting);
-    if (InGame* game = Game()) {
-        game->Reset();
-    }
-    if (GUIController* gui = Gui()) {
-        gui->Enter_Title();
-    }
-    if (_main != nullptr) {
-        _main->_thread_AdChance.Clear();
-    }
-}
-
-void Main::Set_Continue() {
-    System::setSleepTimeout(SleepTimeout::NeverSleep);
-    InGame* game = Game();
-    if (game == nullptr) {
-        return;
-    }
-    game->Reset();
-    if (auto* imp = dynamic_cast<InGame_Imp*>(game)) {
-        imp->Continue(UserData::_PlayStatus());
-    }
-    if (GUIController* gui = Gui()) {
-        gui->Enter_InGame();
-        // A stored score equal to the best one shows as a record.
-        const float score = game->_Score_Current();
-        gui->UpdateScore(score, 0.0f, score >= UserData::_Score_Best());
-    }
-}
-
-void Main::Set_InGame() {
-    System::setSleepTimeout(SleepTimeout::NeverSleep);
-    if (InGame* game = Game()) {
-        game->StartGame();
-    }
-    if (GUIController* gui = Gui()) {
-        gui->Enter_InGame();
-    }
-}
-
-void Main::StartGame() {
-    Set_InGame();
-}
-
-// The score display, built with the interface, shows each change; a score counts as a record
-// only when it is strictly above the best one.
-void Main::Callback_ScoreChange(float score, float delta) {
-    if (GUIController* gui = Gui()) {
-        gui->UpdateScore(score, delta, UserData::_Score_Best() < score);
-    }
-}
-
-// The snapshot stays: it holds the last state saved during play until the player leaves the
-// game-over screen.
-void Main::GameOver() {
-    if (InGame* game = Game()) {
-        const float score = game->_Score_Current();
-        RecordBestScore(score);
-        // The leaderboard keeps hundredths as whole numbers.
-        GameCenterController::Post_HighScore(score * 100.0f);
-    }
-}
-
-// Posted in hundredths like the game-over post: the plain score would lose its two decimals.
-void Main::LogIn_and_PostHighScore(std::function<void()> successAction) {
-    if (InGame* game = Game()) {
-        GameCenterController::LogIn_and_PostHighScore(game->_Score_Current() * 100.0f,
-                                                      std::move(successAction));
-    }
-}
-
-// A score equal to the best one is not a new record.
-bool Main::RecordBestScore(float score) {
-    if (score > UserData::_Score_Best()) {
-        UserData::Set_Score_Best(score);
-        return true;
-    }
-    return false;
 }
 
 void Main::Pause() {

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "app/task/Task.h"
 #include "app/task/TaskSlot_ResultIgnored.h"
 #include "platform/random.h"
 #include "platform/scene.h"
@@ -50,6 +51,26 @@ public:
     // when needed.
     static void LogIn_and_PostHighScore(std::function<void()> successAction);
 
+    // The game-over screen's restart button: counts a play, fades out, then prompts or restarts.
+    static void Restart();
+    // The game-over screen's home button: counts a play, fades out, then prompts or shows the
+    // title.
+    static void BackToHome();
+    // The pause pop-up's back-to-title button: no play is counted and no request is asked.
+    static void BackToTitle();
+    static void Set_BackToTitle();
+    static void FadeIn_TitlePage();
+    static void FadeIn_Restart();
+
+    // The interstitial chance and the promotion prompts.
+    Task Thread_AdChance();
+    static void ResetInterstitialChance();
+    static void ShowInterstitial();
+    static bool IsPromoCondition_Rating(int countModifier);
+    static bool IsPromoCondition_Facebook(int countModifier);
+    static void CheckPromo_Restart();
+    static void CheckPromo_BackToTitle();
+
     static void Pause();
     static void UnPause();
     static void Callback_GameCenterLogIn(bool success);
@@ -72,4 +93,7 @@ private:
     void SaveInterstitialElapsedTime();
     // Stores the score as the best one when it beats it; true for a new record.
     static bool RecordBestScore(float score);
+    // Starts the interstitial clock anew (play starts or a stored game continues).
+    static void StartAdChance();
+    static void CheckPromo(void (*fadeIn)());
 };

@@ -4,6 +4,9 @@
 #include "scene/GUITemplate.h"
 
 #include "platform/ui.h"
+#include "scene/GameOverTemplate.h"
+#include "scene/HowToPlayTemplate.h"
+#include "scene/PopUpTemplate.h"
 #include "scene/ScoreTemplate.h"
 #include "scene/TitleTemplate.h"
 #include "ui/AspectRatioFitter.h"
@@ -13,6 +16,7 @@
 #include "ui/MenuButton_Leaderboard.h"
 #include "ui/MenuButton_Pause.h"
 #include "ui/MenuButton_Sound.h"
+#include "ui/popup/PopUpController_Imp.h"
 
 namespace {
 constexpr float kDiameter = 112.0f;
@@ -134,11 +138,15 @@ GUIController_Imp* BuildGUI() {
         GameObject::Create("GUIController", parent)->AddComponent<GUIController_Imp>();
     gui->_title = BuildTitleScreen(parent);
     gui->_score = BuildScoreDisplay(parent);
+    gui->_gameOver = BuildGameOverScreen(parent);
     gui->_pause = BuildPause(parent);
     gui->_sound = BuildSound(parent);
     gui->_leaderboard = BuildLeaderboard(parent);
     gui->_howToPlay = BuildGlyphButton<MenuButton_HowToPlay>(parent, "_howToPlay", 3, kGlyphHelp);
     gui->_achievement =
         BuildGlyphButton<MenuButton_Achievement>(parent, "_achievement", 4, kGlyphStar);
+    // Built last: the pop-up layer lies over every screen and button.
+    gui->_popUp = BuildPopUps(parent);
+    gui->_popUp->_howToPlay = BuildHowToPlay(&gui->_popUp->transform());
     return gui;
 }

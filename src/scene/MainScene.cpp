@@ -9,9 +9,23 @@
 #include "scene/InGameTemplate.h"
 #include "scene/ResourceHolders.h"
 #include "services/WebViewController.h"
+#include "ui/AppShell.h"
 #include "ui/GUIController_Imp.h"
 
+namespace {
+// The interface's calls up into the application shell.
+void WireAppShell() {
+    AppShell::Pause = Main::Pause;
+    AppShell::UnPause = Main::UnPause;
+    AppShell::BackToTitle = Main::BackToTitle;
+    AppShell::Restart = Main::Restart;
+    AppShell::BackToHome = Main::BackToHome;
+    AppShell::LogIn_and_PostHighScore = Main::LogIn_and_PostHighScore;
+}
+}  // namespace
+
 GameObject* BuildMainScene() {
+    WireAppShell();
     GameObject* root = GameObject::Create("Main");
     Main* main = root->AddComponent<Main>();
     BuildResourceHolders(nullptr);

@@ -6,7 +6,7 @@
 #include "look/ColorSet.h"
 #include "scene/AuthoredColor.h"
 #include "scene/WidgetTemplate.h"
-#include "ui/GUI_Title.h"
+#include "ui/Director_Title.h"
 
 namespace {
 using WidgetTemplate::MakeButton;
@@ -110,7 +110,7 @@ void BuildLogo(Transform* parent) {
     }
 }
 
-void BuildPlay(GUI_Title* title, Transform* parent) {
+void BuildPlay(Director_Title* title, Transform* parent) {
     title->_callback_Play = [] { Main::StartGame(); };
     title->_button_Play =
         MakeButton("_button_Play", parent, {0.0f, FromTop(0.60f)}, {480.0f, 150.0f});
@@ -120,7 +120,7 @@ void BuildPlay(GUI_Title* title, Transform* parent) {
     title->_label_Play = MakeLabel("_label_Play", own, {}, 72, UIPivot::Center, 400, kFrontDepth);
 }
 
-void BuildRows(GUI_Title* title, Transform* parent) {
+void BuildRows(Director_Title* title, Transform* parent) {
     const Row facebook = MakeRow("FacebookPage", parent, FromTop(0.76f), kGlyphFacebook);
     title->_button_FacebookPage = facebook.button;
     // The social page's disc is not one of the screen's fields; it wears the network's blue.
@@ -143,7 +143,7 @@ void BuildRows(GUI_Title* title, Transform* parent) {
 }
 
 // Prepared below the share row and hidden by the screen's Initialize.
-void BuildCatalogue(GUI_Title* title, Transform* parent) {
+void BuildCatalogue(Director_Title* title, Transform* parent) {
     const Row catalogue = MakeRow("Catalogue", parent, FromTop(0.94f), kGlyphApps);
     title->_button_Catalogue = catalogue.button;
     title->_texture_Catalogue = catalogue.disc;
@@ -162,9 +162,9 @@ void BuildCatalogue(GUI_Title* title, Transform* parent) {
 }
 }  // namespace
 
-GUI_Title* BuildTitleScreen(Transform* guiRoot) {
-    GameObject* object = GameObject::Create("GUI_Title", guiRoot);
-    GUI_Title* title = object->AddComponent<GUI_Title>();
+Director_Title* BuildTitleScreen(Transform* guiRoot) {
+    GameObject* object = GameObject::Create("Director_Title", guiRoot);
+    Director_Title* title = object->AddComponent<Director_Title>();
     Transform* parent = &object->transform();
     BuildVeil(parent);
     BuildLogo(parent);

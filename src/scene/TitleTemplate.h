@@ -4,8 +4,8 @@
 
 #include "platform/scene.h"
 
-class GUI_Title;
+class Director_Title;
 
-// "GUI_Title" under `guiRoot` with its widgets and buttons, each button's object named after
+// "Director_Title" under `guiRoot` with its widgets and buttons, each button's object named after
 // its field ("_button_Play", ...). Initialize is left to the GUI controller.
-GUI_Title* BuildTitleScreen(Transform* guiRoot);
+Director_Title* BuildTitleScreen(Transform* guiRoot);

@@ -13,9 +13,11 @@
 #include "services/AdControllerByTDI.h"
 #include "services/GameCenterController.h"
 #include "services/WebViewController.h"
+#include "ui/Director_GameOver.h"
+#include "ui/Director_Title.h"
 #include "ui/GUI_Score.h"
-#include "ui/GUI_Title.h"
 #include "ui/MenuButton.h"
+#include "ui/popup/PopUpController_Imp.h"
 
 namespace {
 // The shortest text that reads back as the same float, as the log lines print numbers.
@@ -58,9 +60,11 @@ void GUIController::Initialize() {
     if (_score != nullptr) {
         _score->Initialize();
     }
-    // The game-over screen initialises here.
+    if (_gameOver != nullptr) {
+        _gameOver->Initialize();
+    }
     InitializeButtons();
-    // The pop-up controller initialises here, with Callback_PopUpClose as its close callback.
+    PopUpController::Initialize([this] { Callback_PopUpClose(); });
     MenuButton::Show(_achievement, false);
     Initialize_Instance();
 }
@@ -115,15 +119,17 @@ void GUIController::Enter_InGame() {
     ChangeState(State::INGAME);
 }
 
-void GUIController::Enter_GameOver(float /*finalScore*/, bool /*isNewRecord*/,
-                                   std::function<void()> /*endCallback*/) {
+void GUIController::Enter_GameOver(float finalScore, bool isNewRecord,
+                                   std::function<void()> endCallback) {
     ChangeState(State::GAMEOVER);
-    // The game-over screen's Direct, with the three values, comes here.
+    if (_gameOver != nullptr) {
+        _gameOver->Direct(finalScore, isNewRecord, std::move(endCallback));
+    }
 }
 
 void GUIController::ChangeState(State state) {
-    // The pop-up controller's Reset comes first here: it closes any pop-up at once and
-    // un-pauses the game.
+    // Entering a state never leaves a pop-up or the pause behind.
+    PopUpController::Reset();
     _currentState = state;
     Refresh();
 }
@@ -154,7 +160,7 @@ void GUIController::ShowWidgets() {
     MenuButton::Show(_sound, view.sound);
     ShowObject(_score, view.score);
     ShowObject(_title, view.title);
-    // The game-over screen is shown or hidden here (view.gameOver).
+    ShowObject(_gameOver, view.gameOver);
 }
 
 void GUIController::DoEscape() {
@@ -162,7 +168,7 @@ void GUIController::DoEscape() {
         Callback_OpenPause();
         return;
     }
-    // Every other state opens the quit pop-up of the pop-up controller here.
+    PopUpController::Open_Quit();
 }
 
 void GUIController::UpdateScore(float score, float delta, bool isNewRecord) {
@@ -172,11 +178,13 @@ void GUIController::UpdateScore(float score, float delta, bool isNewRecord) {
 }
 
 void GUIController::MoveNext() {
-    // The pop-up controller's open or close animation steps first here.
+    PopUpController::MoveNext();
     if (_score != nullptr) {
         _score->MoveNext();
     }
-    // The game-over screen's sequence steps here.
+    if (_gameOver != nullptr) {
+        _gameOver->MoveNext();
+    }
     MoveNext_Instance();
 }
 
@@ -196,7 +204,9 @@ Routine GUIController::ADTimeInterval() {
 
 void GUIController::Callback_OpenHowToPlay() {
     MenuButton::Show(_howToPlay, false);
-    // The pop-up controller's animated how-to-play opens here.
+    if (_popUp != nullptr) {
+        _popUp->Open_HowToPlay();
+    }
 }
 
 void GUIController::Callback_OpenLeaderboard() {
@@ -209,7 +219,9 @@ void GUIController::Callback_OpenAchievement() {
 
 void GUIController::Callback_OpenPause() {
     MenuButton::Show(_pause, false);
-    // The pop-up controller's pause pop-up opens here.
+    if (_popUp != nullptr) {
+        _popUp->Open_Pause();
+    }
 }
 
 // The setting is saved at once by UserData.

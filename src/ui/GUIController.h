@@ -10,22 +10,26 @@
 #include "platform/scene.h"
 
 class GUI_Score;
-class GUI_Title;
+class Director_GameOver;
+class Director_Title;
 class MenuButton;
+class PopUpController_Imp;
 
 class GUIController : public Component {
 public:
     enum class State : int32_t { TITLE = 0, TUTORIAL = 1, INGAME = 2, GAMEOVER = 3 };
 
     State _currentState = State::TITLE;
-    GUI_Title* _title = nullptr;
+    Director_Title* _title = nullptr;
     GUI_Score* _score = nullptr;
+    Director_GameOver* _gameOver = nullptr;
     MenuButton* _howToPlay = nullptr;
     MenuButton* _leaderboard = nullptr;
     // Never shown: the game has no achievements to look at.
     MenuButton* _achievement = nullptr;
     MenuButton* _pause = nullptr;
     MenuButton* _sound = nullptr;
+    PopUpController_Imp* _popUp = nullptr;
 
     // One-time set-up; applies no state (the first enter operation does).
     void Initialize();

@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 #include "ui/MenuButton.h"
+#include "ui/popup/PopUpController_Imp.h"
 
 GUIController_Imp::~GUIController_Imp() {
     if (_instance == this) {
@@ -19,5 +20,5 @@ void GUIController_Imp::OpenHowToPlay() {
         return;
     }
     MenuButton::Show(_instance->_howToPlay, false);
-    // The pop-up controller's immediate how-to-play opens here.
+    PopUpController_Imp::Open_HowToPlay_Immediately();
 }

@@ -85,6 +85,15 @@ inline SimRun RunSim(const std::string& args, const std::string& env = {}) {
     return run;
 }
 
+// A save folder of a returning player, who has paged through the first-run tutorial: a game
+// started there is not paused by the tutorial opening over it.
+inline fs::path ReturningPlayerDirectory(const std::string& name) {
+    const fs::path dir = ScratchDirectory(name);
+    RunSim("--data-dir " + Quote(dir.string()) + " --script " +
+           Quote(Script("clear_tutorial.sim")));
+    return dir;
+}
+
 inline std::vector<json> ExpectedLines(const std::string& name) {
     std::ifstream in(Script(name + ".expected"));
     std::vector<json> lines;
@@ -97,15 +106,23 @@ inline std::vector<json> ExpectedLines(const std::string& name) {
 }
 
 // Every printed line matches its expected line on the fields the expected line gives.
+// An expected object matches on the fields it gives, at every depth; anything else exactly.
+inline void ExpectFields(const json& actual, const json& expected, const std::string& where) {
+    if (!expected.is_object() || !actual.is_object()) {
+        EXPECT_EQ(actual, expected) << where;
+        return;
+    }
+    for (const auto& [field, value] : expected.items()) {
+        ExpectFields(actual.value(field, json()), value, where + " field " + field);
+    }
+}
+
 inline void ExpectMatches(const SimRun& run, const std::vector<json>& expected) {
     ASSERT_EQ(run.lines.size(), expected.size()) << run.errors;
     for (size_t i = 0; i < expected.size(); ++i) {
         const json& actual = run.values[i];
         ASSERT_TRUE(actual.is_object()) << "not a JSON object: " << run.lines[i];
-        for (const auto& [field, value] : expected[i].items()) {
-            EXPECT_EQ(actual.value(field, json()), value)
-                << "line " << i + 1 << " field " << field << " in " << run.lines[i];
-        }
+        ExpectFields(actual, expected[i], "line " + std::to_string(i + 1) + " of " + run.lines[i]);
     }
 }
 }  // namespace sim_runner

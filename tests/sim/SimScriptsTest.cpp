@@ -11,7 +11,8 @@ using namespace sim_runner;
 struct ScriptCase {
     const char* name;
     int exitCode;
-    const char* errorText;  // must appear on standard error
+    const char* errorText;         // must appear on standard error
+    bool returningPlayer = false;  // the tutorial was cleared in an earlier run
 };
 
 void PrintTo(const ScriptCase& c, std::ostream* out) {
@@ -22,7 +23,11 @@ class SimScriptsTest : public ::testing::TestWithParam<ScriptCase> {};
 
 TEST_P(SimScriptsTest, PrintsTheExpectedLines) {
     const ScriptCase& c = GetParam();
-    const SimRun run = RunSim("--seed 1 --script " + Quote(Script(std::string(c.name) + ".sim")));
+    const std::string dataDir =
+        c.returningPlayer ? " --data-dir " + Quote(ReturningPlayerDirectory("returning").string())
+                          : std::string();
+    const SimRun run =
+        RunSim("--seed 1 --script " + Quote(Script(std::string(c.name) + ".sim")) + dataDir);
     EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
     EXPECT_NE(run.errors.find(c.errorText), std::string::npos) << run.errors;
     ExpectMatches(run, ExpectedLines(c.name));
@@ -30,15 +35,17 @@ TEST_P(SimScriptsTest, PrintsTheExpectedLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, SimScriptsTest,
-    ::testing::Values(ScriptCase{"one_second", 0, ""}, ScriptCase{"wait", 0, ""},
-                      ScriptCase{"pause", 0, ""}, ScriptCase{"focus", 0, ""},
+    ::testing::Values(ScriptCase{"one_second", 0, "", true}, ScriptCase{"wait", 0, "", true},
+                      ScriptCase{"pause", 0, "", true}, ScriptCase{"focus", 0, "", true},
                       ScriptCase{"back_key_fade", 0, ""},
                       ScriptCase{"quit", 0, "quit.sim:5: the game has quit"},
                       ScriptCase{"malformed", 1, "malformed.sim:4: unknown command \"frmaes\""}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SimTest, AScriptOnStandardInputPrintsOneSecondAsOneLine) {
-    const SimRun run = RunSim("--script - <" + Quote(Script("one_second.sim")));
+    const SimRun run =
+        RunSim("--data-dir " + Quote(ReturningPlayerDirectory("returning").string()) +
+               " --script - <" + Quote(Script("one_second.sim")));
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     ExpectMatches(run, ExpectedLines("one_second"));
 }

@@ -13,6 +13,9 @@
 #include "tools/sim/SimContext.h"
 #include "tools/sim/SimDump.h"
 #include "tools/sim/SimGameCommands.h"
+#include "tools/sim/SimInterface.h"
+#include "ui/howtoplay/HowToPlay.h"
+#include "ui/popup/PopUpController_Imp.h"
 
 namespace {
 constexpr double kFramesPerSecond = 60.0;
@@ -99,14 +102,14 @@ bool IsState(const InGame_Imp& game, const std::unique_ptr<GameState>& state) {
 }
 }  // namespace
 
-AutoplaySummary SimAutoplay::Run(double seconds) {
+AutoplaySummary SimAutoplay::Run(double seconds, int64_t restarts) {
     const auto started = std::chrono::steady_clock::now();
     const auto frames = static_cast<int64_t>(std::llround(seconds * kFramesPerSecond));
     if (const InGame_Imp* game = InGame_Imp::_instance;
         game != nullptr && IsState(*game, game->_state_OnPlay)) {
         _summary.games = 1;  // a continued game
     }
-    for (int64_t i = 0; i < frames && !_sim.quit(); ++i) {
+    for (int64_t i = 0; i < frames && !_sim.quit() && _restarts < restarts; ++i) {
         Decide();
         _sim.RunFrames(1);
         if (const InGame_Imp* game = InGame_Imp::_instance) {
@@ -139,32 +142,57 @@ void SimAutoplay::Record(float score) {
 
 void SimAutoplay::Decide() {
     const InGame_Imp* game = InGame_Imp::_instance;
-    if (game == nullptr) {
+    if (game == nullptr || !_sim.host().input().idle() || Main::_OnChanging()) {
         return;
     }
-    if (IsState(*game, game->_state_Ready)) {
-        Main::StartGame();  // the title's play button
-        ++_summary.games;
+    if (PopUpController::_IsPopUpOpened()) {
+        AnswerPopUp();
+    } else if (IsState(*game, game->_state_Ready)) {
+        if (TryClick(_sim, "_button_Play")) {
+            ++_summary.games;
+        }
     } else if (IsState(*game, game->_state_GameOver)) {
-        // Once the gray fade has handed over to the game-over screen.
-        if (game->_cameras == nullptr || !game->_cameras->_thread_Director_GrayScale.IsSet()) {
-            Restart();
+        // The restart button appears at the end of the game-over screen's entrance.
+        if (TryClick(_sim, "_button_Restart")) {
+            NewGame();
+            ++_summary.games;
+            ++_restarts;
         }
     } else if (IsState(*game, game->_state_OnPlay)) {
         if (++_sinceRise > kStallFrames) {
-            Restart();
+            // Left through the pause pop-up, which AnswerPopUp then takes back to the title.
+            _leaving = TryClick(_sim, "_pause");
         } else {
             Play();
         }
     }
 }
 
-void SimAutoplay::Restart() {
+// The tutorial is paged through, requests are put off, the quit question is declined, and the
+// pause pop-up (opened only to leave a stalled game) goes back to the title.
+void SimAutoplay::AnswerPopUp() {
+    const PopUpController_Imp* popUps = PopUpController_Imp::_instance;
+    const PopUp* shown = PopUpController::_currentPopUp;
+    if (popUps == nullptr) {
+        return;
+    }
+    if (shown == popUps->_pause) {
+        if (TryClick(_sim, _leaving ? "_button_BackToTitle" : "_button_Resume") && _leaving) {
+            _leaving = false;
+            NewGame();
+        }
+    } else if (shown == popUps->_quit) {
+        TryClick(_sim, "_button_No");
+    } else if (shown == popUps->_requestRating || shown == popUps->_requestFacebook) {
+        TryClick(_sim, "_button_Later");
+    } else {
+        TryClick(_sim, "_button_ScreenTouch");
+    }
+}
+
+void SimAutoplay::NewGame() {
     _sinceRise = 0;
     _gameBest = 0.0f;
-    Main::Set_TitlePage();
-    Main::StartGame();
-    ++_summary.games;
 }
 
 void SimAutoplay::Play() {

@@ -1,13 +1,15 @@
 // The autoplay bot: plays the real game through the same taps and buttons a player uses. It
 // presses play on the title, taps the field whenever the player chain rests and its way across
-// looks safe, and after each game over starts a new game as leaving the game-over screen
-// would. It draws no random numbers, so a seeded run plays the same games every time.
+// looks safe, and after each game over presses the game-over screen's restart button. It pages
+// through the tutorial and puts off the requests that ask for a rating or a visit. It draws no
+// random numbers, so a seeded run plays the same games every time.
 //
 // "Looks safe": no ball stronger than the player's head is predicted near the centre track
 // while the head crosses that ball's track. Each ball is taken to move with its chain's head
 // speed, bouncing between the field's walls. A boss the player can eat is waited for until a
 // crossing would meet it; a player kept waiting too long goes anyway. A game whose score has
-// not risen for minutes (the chains can fall into step with the taps) is left for a new one.
+// not risen for minutes (the chains can fall into step with the taps) is left for a new one
+// through the pause pop-up's back-to-title button.
 #pragma once
 
 #include <cstdint>
@@ -27,8 +29,9 @@ class SimAutoplay {
 public:
     explicit SimAutoplay(SimContext& sim) : _sim(sim) {}
 
-    // Plays for that many virtual seconds (frames of 1/60 s), or until the game quits.
-    AutoplaySummary Run(double seconds);
+    // Plays for that many virtual seconds (frames of 1/60 s), until the game quits, or until
+    // it has pressed the game-over screen's restart button that many times.
+    AutoplaySummary Run(double seconds, int64_t restarts = INT64_MAX);
     // The summary as one JSON line.
     static std::string SummaryLine(const AutoplaySummary& summary);
 
@@ -36,7 +39,9 @@ private:
     // The decision before one frame.
     void Decide();
     void Play();
-    void Restart();
+    void AnswerPopUp();
+    // Forgets the last game's progress.
+    void NewGame();
     // Follows the score after a frame.
     void Record(float score);
     // What the player's next crossing would meet.
@@ -54,4 +59,7 @@ private:
     // The running game's best score, and frames of play since it last rose.
     float _gameBest = 0.0f;
     int64_t _sinceRise = 0;
+    // The pause pop-up was opened to leave a stalled game.
+    bool _leaving = false;
+    int64_t _restarts = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "tools/sim/KeyNames.h"
 #include "tools/sim/ScriptError.h"
+#include "tools/sim/SimAutoplay.h"
 #include "tools/sim/SimCommand.h"
 #include "tools/sim/SimContext.h"
 #include "tools/sim/SimGameCommands.h"
@@ -80,6 +81,17 @@ SimAction CompileScreenshot(const ScriptArgs& args) {
     return [path = args.Word(0)](SimContext& sim) { sim.Screenshot(path); };
 }
 
+// The bot plays on until it has pressed the game-over screen's restart button N times (at most
+// an hour of virtual time); the last press is released in one more frame, which leaves the
+// fade-out, any request and the next game to the script.
+SimAction CompileAutoplay(const ScriptArgs& args) {
+    constexpr double kLongestSeconds = 3600.0;
+    return [games = args.Count(0)](SimContext& sim) {
+        SimAutoplay(sim).Run(kLongestSeconds, games);
+        sim.RunFrames(1);
+    };
+}
+
 SimAction CompileQuit(const ScriptArgs& /*args*/) {
     // The events go out with the next frame, which is the last.
     return [](SimContext& sim) {
@@ -88,7 +100,7 @@ SimAction CompileQuit(const ScriptArgs& /*args*/) {
     };
 }
 
-constexpr std::array<SimCommand, 13> kCommands = {{
+constexpr std::array<SimCommand, 14> kCommands = {{
     {"frames", "frames N", 1, CompileFrames},
     {"wait", "wait SECONDS", 1, CompileWait},
     {"tap", "tap X Y", 2, CompileTap},
@@ -101,6 +113,7 @@ constexpr std::array<SimCommand, 13> kCommands = {{
     {"pause", "pause 0|1", 1, CompilePause},
     {"dump", "dump", 0, CompileDump},
     {"screenshot", "screenshot FILE", 1, CompileScreenshot},
+    {"autoplay", "autoplay GAMES", 1, CompileAutoplay},
     {"quit", "quit", 0, CompileQuit},
 }};
 }  // namespace

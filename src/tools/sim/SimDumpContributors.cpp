@@ -4,6 +4,7 @@
 #include "tools/sim/SimContext.h"
 #include "tools/sim/SimDump.h"
 #include "tools/sim/SimDumpFader.h"
+#include "tools/sim/SimDumpFlow.h"
 #include "tools/sim/SimDumpGame.h"
 #include "tools/sim/SimDumpLabels.h"
 #include "tools/sim/SimInterface.h"
@@ -41,9 +42,12 @@ void AddSimDumpContributors(SimDump& dump) {
     dump.Add("stage", DumpStage);
     dump.Add("fader", DumpFader);
     dump.Add("gui", DumpGui);
+    dump.Add("popup", DumpPopUp);
     dump.Add("labels", DumpLabels);
     dump.Add("buttons", DumpButtons);
     dump.Add("sounds", DumpSounds);
+    dump.Add("playCount", DumpPlayCount);
+    dump.Add("interstitial", DumpInterstitial);
     dump.Add("ads", DumpAds);
     dump.Add("services", DumpServices);
     dump.Add("stateHash", DumpStateHash);

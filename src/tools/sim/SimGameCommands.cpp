@@ -17,9 +17,12 @@ void PostHighScoreFromButton() {
     Main::LogIn_and_PostHighScore({});
 }
 
-constexpr std::array<std::pair<std::string_view, Operation>, 3> kOperations = {{
+constexpr std::array<std::pair<std::string_view, Operation>, 6> kOperations = {{
     {"StartGame", &Main::StartGame},
     {"Set_TitlePage", &Main::Set_TitlePage},
+    {"Restart", &Main::Restart},
+    {"BackToHome", &Main::BackToHome},
+    {"BackToTitle", &Main::BackToTitle},
     {"LogIn_and_PostHighScore", &PostHighScoreFromButton},
 }};
 

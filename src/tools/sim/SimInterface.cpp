@@ -51,13 +51,8 @@ const char* StateName(GUIController::State state) {
 }
 
 void Click(SimContext& sim, const std::string& name) {
-    for (UIHitArea* area : PressableButtons()) {
-        if (area->gameObject().name == name) {
-            const Vector3 centre =
-                area->transform().TransformPoint({area->center.x, area->center.y, 0.0f});
-            sim.host().input().Tap(UICamera::UIToScreen({centre.x, centre.y}));
-            return;
-        }
+    if (TryClick(sim, name)) {
+        return;
     }
     std::string shown;
     for (UIHitArea* area : PressableButtons()) {
@@ -67,6 +62,18 @@ void Click(SimContext& sim, const std::string& name) {
                       "\" (shown: " + (shown.empty() ? "none" : shown) + ")");
 }
 }  // namespace
+
+bool TryClick(SimContext& sim, const std::string& name) {
+    for (UIHitArea* area : PressableButtons()) {
+        if (area->gameObject().name == name) {
+            const Vector3 centre =
+                area->transform().TransformPoint({area->center.x, area->center.y, 0.0f});
+            sim.host().input().Tap(UICamera::UIToScreen({centre.x, centre.y}));
+            return true;
+        }
+    }
+    return false;
+}
 
 SimAction CompileClick(const ScriptArgs& args) {
     return [name = args.Word(0)](SimContext& sim) { Click(sim, name); };

@@ -23,6 +23,7 @@
 #include "game/Stage.h"
 #include "game/TouchInputRecognizer.h"
 #include "persistence/SaveData_PlayStatus.h"
+#include "persistence/SaveData_Setting.h"
 #include "persistence/SaveFile.h"
 #include "persistence/UserData.h"
 #include "platform/audio.h"
@@ -65,8 +66,10 @@ protected:
     }
 
     // Builds the scene and runs Main's creation and start: a stored snapshot is continued,
-    // otherwise a new game waits behind the title.
+    // otherwise a new game waits behind the title. The player has finished the tutorial before,
+    // so it does not open over the game and pause it.
     void Launch() {
+        StoreTutorialCleared();
         Random::SetGlobalSeed(1);
         System::Install(&system);
         Audio::Install(&audio);
@@ -119,6 +122,12 @@ protected:
     }
 
     // Before Launch: the game the launch will continue.
+    void StoreTutorialCleared() const {
+        SaveData_Setting setting;
+        setting._tutorialPlayed = true;
+        ASSERT_TRUE(SaveFile::Store((directory / "d2").string(), setting));
+    }
+
     void StoreSnapshot(std::shared_ptr<PlayStatus> status) const {
         SaveData_PlayStatus record;
         record._playStatus = std::move(status);

@@ -35,7 +35,8 @@ json Saved(json chain) {
 }
 
 TEST(ContinueTest, ASecondRunResumesTheTravelInProgressAsSaved) {
-    const std::string dataDir = " --data-dir " + Quote(ScratchDirectory("continue").string());
+    const std::string dataDir =
+        " --data-dir " + Quote(ReturningPlayerDirectory("continue").string());
     const SimRun first = RunScript("continue_a", dataDir);
     ASSERT_EQ(first.exitCode, 0);
     ASSERT_EQ(first.lines.size(), 1u);
@@ -94,7 +95,9 @@ TEST(AutoplayTest, ASeededBotPlaysTheSameGamesTwice) {
     ASSERT_EQ(second.lines.size(), 1u);
     json a = first.values[0];
     json b = second.values[0];
-    EXPECT_EQ(a["fixedSteps"], 7200);
+    // The first-run tutorial and the requests hold the game while they are open.
+    EXPECT_LE(a["fixedSteps"], 7200);
+    EXPECT_GE(a["fixedSteps"], 6000);
     EXPECT_GE(a["games"], 1);
     EXPECT_GE(a["highestLevel"], 4);
     EXPECT_TRUE(a["wallTime"].is_number());

@@ -23,9 +23,9 @@
 #include "services/AdController.h"
 #include "services/AdControllerByTDI.h"
 #include "services/WebViewController.h"
+#include "ui/Director_Title.h"
 #include "ui/GUIController_Imp.h"
 #include "ui/GUI_Score.h"
-#include "ui/GUI_Title.h"
 #include "ui/MenuButton_Sound.h"
 #include "ui/TextSet.h"
 

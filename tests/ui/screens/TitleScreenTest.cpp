@@ -8,7 +8,7 @@
 #include "platform/sharesheet.h"
 #include "scene/TitleTemplate.h"
 #include "services/Share.h"
-#include "ui/GUI_Title.h"
+#include "ui/Director_Title.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ protected:
     std::string Market() const { return AppConfig::_Market_URL().value_or(""); }
 
     HeadlessShareSheet sheet{system};
-    GUI_Title* title = nullptr;
+    Director_Title* title = nullptr;
 };
 
 TEST_F(TitleScreenTest, InitializeHidesTheOtherGamesButtonAndSetsTheCaptions) {
@@ -74,13 +74,13 @@ TEST_F(TitleScreenTest, AndroidLikePlatformsShareTheInvitationThenTheStoreLink) 
     title->_button_Share->Click();
     ASSERT_EQ(system.clipboardTexts().size(), 1u);
     EXPECT_EQ(system.clipboardTexts()[0], "Let's play together!\n" + Market());
-    EXPECT_EQ(GUI_Title::ShareText(false), "Let's play together!\n" + Market());
+    EXPECT_EQ(Director_Title::ShareText(false), "Let's play together!\n" + Market());
 }
 
 TEST_F(TitleScreenTest, KoreanInvitationKeepsTheLineBreak) {
     TextSet::Initialize(SystemLanguage::Korean);
     Start(RuntimePlatform::Android);
-    EXPECT_EQ(GUI_Title::ShareText(false), "함께 플레이해요~\n" + Market());
+    EXPECT_EQ(Director_Title::ShareText(false), "함께 플레이해요~\n" + Market());
 }
 
 TEST_F(TitleScreenTest, IosSharesTheStoreLinkAlone) {

@@ -1,14 +1,17 @@
 // Vertices and indices gathered for one texture and handed to SDL_RenderGeometry in a single
 // call when the texture changes or the picture is done. The buffers are kept between frames.
+// On SDL's software renderer the triangles are first fitted to what its rasteriser can draw.
 #pragma once
 
 #include <SDL.h>
 
 #include <vector>
 
+#include "platform/sdl/render/SoftwareTriangles.h"
+
 class GeometryBatch {
 public:
-    explicit GeometryBatch(SDL_Renderer* renderer) : _renderer(renderer) {}
+    explicit GeometryBatch(SDL_Renderer* renderer);
 
     // Makes `texture` the current one, submitting what was gathered for another.
     void Use(SDL_Texture* texture) {
@@ -39,6 +42,8 @@ public:
 
 private:
     SDL_Renderer* _renderer;
+    bool _software = false;
+    SoftwareTriangles _softwareFit;
     SDL_Texture* _texture = nullptr;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;

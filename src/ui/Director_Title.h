@@ -9,7 +9,7 @@
 #include "platform/scene.h"
 #include "platform/ui.h"
 
-class GUI_Title : public Component {
+class Director_Title : public Component {
 public:
     UISprite* _texture_FacebookPage_Icon = nullptr;
     UILabel* _label_FacebookPage = nullptr;

@@ -1,4 +1,4 @@
-#include "ui/GUI_Title.h"
+#include "ui/Director_Title.h"
 
 #include "look/ColorSet.h"
 #include "persistence/AppConfig.h"
@@ -11,7 +11,7 @@ namespace {
 // An address the build left unset opens nothing; the log says which one.
 void OpenAddress(const AppConfig::Text& address, const char* name) {
     if (!address.has_value()) {
-        Log::Warning(std::string("GUI_Title: no address for ") + name);
+        Log::Warning(std::string("Director_Title: no address for ") + name);
         return;
     }
     System::OpenURL(*address);
@@ -23,14 +23,14 @@ void Replace(UIButton* button, UIButton::Handler handler) {
 }
 }  // namespace
 
-void GUI_Title::Initialize() {
+void Director_Title::Initialize() {
     ApplyColors();
     SetCaptions();
     SetHandlers();
     _button_Catalogue->gameObject().SetActive(false);
 }
 
-void GUI_Title::ApplyColors() {
+void Director_Title::ApplyColors() {
     for (UISprite* icon : {_texture_FacebookPage_Icon, _texture_Rating_Icon, _texture_Share_Icon,
                            _texture_Catalogue_Icon}) {
         icon->color = ColorSet::_Color_TextWhite();
@@ -47,7 +47,7 @@ void GUI_Title::ApplyColors() {
     _label_Play->color = ColorSet::_Color_TextWhite();
 }
 
-void GUI_Title::SetCaptions() {
+void Director_Title::SetCaptions() {
     _label_FacebookPage->text = TextSet::_VisitFacebook();
     _label_Rating->text = TextSet::_Rating();
     _label_Share->text = TextSet::_Share();
@@ -55,7 +55,7 @@ void GUI_Title::SetCaptions() {
     _label_Play->text = TextSet::_Play();
 }
 
-void GUI_Title::SetHandlers() {
+void Director_Title::SetHandlers() {
     Replace(_button_FacebookPage, [this] { ButtonResponse_FacebookPage(); });
     Replace(_button_Rating, [this] { ButtonResponse_Rating(); });
     Replace(_button_Share, [this] { ButtonResponse_Share(); });
@@ -63,7 +63,7 @@ void GUI_Title::SetHandlers() {
     Replace(_button_Play, [this] { ButtonResponse_Play(); });
 }
 
-void GUI_Title::Reset() {
+void Director_Title::Reset() {
     _tweener_Catalogue->enabled = false;
     _button_Catalogue->transform().localScale = Vector3::one();
     _label_Catalogue->color = ColorSet::_Color_TextStrongRed();
@@ -71,25 +71,25 @@ void GUI_Title::Reset() {
     _label_CatalogueCount->gameObject().SetActive(false);
 }
 
-void GUI_Title::Refresh() {
+void Director_Title::Refresh() {
     _label_Catalogue->text = TextSet::_OtherGames();
     _tweener_Catalogue->enabled = false;
     _tweener_Catalogue->transform().localScale = Vector3::one();
 }
 
-void GUI_Title::ButtonResponse_FacebookPage() {
+void Director_Title::ButtonResponse_FacebookPage() {
     OpenAddress(AppConfig::_FacebookPage_URL(), "the social page");
 }
 
-void GUI_Title::ButtonResponse_Rating() {
+void Director_Title::ButtonResponse_Rating() {
     OpenAddress(AppConfig::_Market_URL(), "the store page");
 }
 
-void GUI_Title::ButtonResponse_Catalogue() {
+void Director_Title::ButtonResponse_Catalogue() {
     OpenAddress(AppConfig::_Publisher_URL(), "the publisher page");
 }
 
-std::string GUI_Title::ShareText(bool isIOS) {
+std::string Director_Title::ShareText(bool isIOS) {
     const std::string market = AppConfig::_Market_URL().value_or("");
     if (isIOS) {
         return market;
@@ -97,13 +97,13 @@ std::string GUI_Title::ShareText(bool isIOS) {
     return TextSet::_ShareMessage() + "\n" + market;
 }
 
-void GUI_Title::ButtonResponse_Share() {
+void Director_Title::ButtonResponse_Share() {
     const bool isIOS = System::platform() == RuntimePlatform::IPhonePlayer;
     _strBuilder = ShareText(isIOS);
     Share::ShareMessage(_strBuilder);
 }
 
-void GUI_Title::ButtonResponse_Play() {
+void Director_Title::ButtonResponse_Play() {
     if (_callback_Play) {
         _callback_Play();
     }

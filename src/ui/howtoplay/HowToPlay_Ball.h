@@ -1,0 +1,32 @@
+// One numbered ball of a tutorial picture: a disc and its number, drawn at the size the ball
+// would have in play relative to the page's reference number. Pages also place their other
+// balls and arrows against a ball's rim, so the placement rules live here too.
+#pragma once
+
+#include "game/GameEnums.h"
+#include "platform/math.h"
+#include "platform/scene.h"
+#include "platform/ui.h"
+
+class HowToPlay_Ball : public Component {
+public:
+    // Radius in page units of a ball picture at scale 1.
+    static constexpr float kRadius = 53.0f;
+    // Empty space between two stacked discs.
+    static constexpr float kStackGap = 5.0f;
+
+    UILabel* _label_Power = nullptr;
+    UISprite* _texture_Ball = nullptr;
+
+    // Shows `ballPower`, sized against `powerCriteria` and colored by its owner.
+    void Initialize(int ballPower, int powerCriteria, OwnerType ownerType);
+
+    // The in-game size ratio of the two numbers: 1 for the reference number.
+    static float ScaleOf(int ballPower, int powerCriteria);
+    // The disc's scale, which is the ball's size on the page.
+    float scale() const;
+    // Moves this ball next to `previous` toward `direction`, rims kStackGap apart.
+    void StackAfter(const HowToPlay_Ball& previous, Vector3 direction);
+    // Moves `arrow` onto this ball's rim on the `direction` side.
+    void PutAtEdge(Transform& arrow, Vector3 direction) const;
+};
