@@ -59,23 +59,14 @@ Row MakeRow(const std::string& field, Transform* parent, float y, const char* gl
     return row;
 }
 
-// Tiles, not one sheet: the software rasteriser fails on a single translucent shape the size
-// of a large screen. Together they reach past the widest portrait screen.
+// One sheet over everything behind the title: 4000 units square reaches past the screen on
+// every portrait screen up to 1:3, however far the layout is shrunk to fit its width.
 void BuildVeil(Transform* parent) {
-    constexpr int kColumns = 4;
-    constexpr int kRows = 4;
-    constexpr Vector2 kTile{480.0f, 500.0f};
-    GameObject* veil = MakeObject("Veil", parent, {0.0f, 0.0f});
-    for (int column = 0; column < kColumns; ++column) {
-        for (int row = 0; row < kRows; ++row) {
-            const Vector2 at{(static_cast<float>(column) - (kColumns - 1) * 0.5f) * kTile.x,
-                             (static_cast<float>(row) - (kRows - 1) * 0.5f) * kTile.y};
-            UISprite* tile =
-                MakeShape("Tile", &veil->transform(), at, UISprite::Shape::RoundedRect, kTile, 0);
-            AuthoredColor::Bind(tile, &ColorSet::_Color_TextBlack);
-            tile->alpha = 0.35f;
-        }
-    }
+    constexpr float kSide = 4000.0f;
+    UISprite* veil =
+        MakeShape("Veil", parent, {0.0f, 0.0f}, UISprite::Shape::RoundedRect, {kSide, kSide}, 0);
+    AuthoredColor::Bind(veil, &ColorSet::_Color_TextBlack);
+    veil->alpha = 0.35f;
 }
 
 // One small ball of each chain color around the logo, numbered as a chain grows.

@@ -82,12 +82,12 @@ SimAction CompileScreenshot(const ScriptArgs& args) {
 }
 
 // The bot plays on until it has pressed the game-over screen's restart button N times (at most
-// an hour of virtual time); the last press is released in one more frame, which leaves the
-// fade-out, any request and the next game to the script.
+// twenty minutes of virtual time a game); the last press is released in one more frame, which
+// leaves the fade-out, any request and the next game to the script.
 SimAction CompileAutoplay(const ScriptArgs& args) {
-    constexpr double kLongestSeconds = 3600.0;
+    constexpr double kLongestGameSeconds = 1200.0;
     return [games = args.Count(0)](SimContext& sim) {
-        SimAutoplay(sim).Run(kLongestSeconds, games);
+        SimAutoplay(sim).Run(kLongestGameSeconds * static_cast<double>(games), games);
         sim.RunFrames(1);
     };
 }
