@@ -74,17 +74,7 @@ float UILabel::MeasureText(const Font& font, FontStyle style, const std::string&
 }
 
 float UILabel::printedWidth() const {
-    if (font == nullptr || text.empty()) {
-        return 0.0f;
-    }
-    if (text != _measuredText || font != _measuredFont || fontStyle != _measuredStyle ||
-        fontSize != _measuredSize) {
-        _measuredText = text;
-        _measuredFont = font;
-        _measuredStyle = fontStyle;
-        _measuredSize = fontSize;
-        _measuredWidth = MeasureText(*font, fontStyle, text, static_cast<float>(fontSize));
-    }
+    lines();
     return _measuredWidth;
 }
 
@@ -96,9 +86,108 @@ float UILabel::contentScale() const {
     return width > 0 ? static_cast<float>(width) / printed : 0.0f;
 }
 
+float UILabel::LineScale(const Line& line) const {
+    if (overflow == Overflow::ShrinkContent) {
+        return contentScale();
+    }
+    if (overflow != Overflow::WrapLines || !(line.width > static_cast<float>(width))) {
+        return 1.0f;
+    }
+    return width > 0 ? static_cast<float>(width) / line.width : 0.0f;
+}
+
 Vector2 UILabel::localSize() const {
     const float w = overflow == Overflow::ResizeFreely ? printedWidth() : static_cast<float>(width);
-    return {w, static_cast<float>(fontSize)};
+    const float extraLines = static_cast<float>(lines().size() - 1);
+    return {w, static_cast<float>(fontSize) + extraLines * linePitch()};
+}
+
+const std::vector<UILabel::Line>& UILabel::lines() const {
+    if (!LayoutIsCurrent()) {
+        Layout();
+    }
+    return _lines;
+}
+
+std::string_view UILabel::LineText(const Line& line) const {
+    if (line.start >= text.size()) {
+        return {};
+    }
+    return std::string_view(text).substr(line.start, line.length);
+}
+
+bool UILabel::LayoutIsCurrent() const {
+    return !_lines.empty() && text == _measuredText && font == _measuredFont &&
+           fontStyle == _measuredStyle && fontSize == _measuredSize &&
+           overflow == _measuredOverflow &&
+           (overflow != Overflow::WrapLines || width == _measuredWrapWidth);
+}
+
+void UILabel::Layout() const {
+    _measuredText = text;
+    _measuredFont = font;
+    _measuredStyle = fontStyle;
+    _measuredSize = fontSize;
+    _measuredOverflow = overflow;
+    _measuredWrapWidth = width;
+    _lines.clear();
+    for (size_t start = 0;;) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        AddParagraph(start, end);
+        if (end == text.size()) {
+            break;
+        }
+        start = end + 1;
+    }
+    _measuredWidth = 0.0f;
+    for (const Line& line : _lines) {
+        _measuredWidth = std::max(_measuredWidth, line.width);
+    }
+}
+
+void UILabel::AddParagraph(size_t begin, size_t end) const {
+    if (overflow == Overflow::WrapLines && font != nullptr) {
+        WrapParagraph(begin, end);
+        return;
+    }
+    _lines.push_back({begin, end - begin, MeasureSpan(begin, end)});
+}
+
+// Greedy: each line takes words while it still fits; a word wider than the whole width gets
+// a line of its own, to be scaled down. The spaces at a break belong to neither line.
+void UILabel::WrapParagraph(size_t begin, size_t end) const {
+    const float limit = static_cast<float>(width);
+    Line line{begin, 0, 0.0f};
+    bool hasWord = false;
+    for (size_t pos = begin; pos < end;) {
+        const size_t wordStart = std::min(text.find_first_not_of(' ', pos), end);
+        if (wordStart == end) {
+            break;
+        }
+        const size_t wordEnd = std::min(text.find(' ', wordStart), end);
+        const float longer = MeasureSpan(line.start, wordEnd);
+        if (hasWord && longer > limit) {
+            _lines.push_back(line);
+            line = {wordStart, wordEnd - wordStart, MeasureSpan(wordStart, wordEnd)};
+        } else {
+            line.length = wordEnd - line.start;
+            line.width = longer;
+        }
+        hasWord = true;
+        pos = wordEnd;
+    }
+    if (!hasWord) {
+        line = {begin, end - begin, MeasureSpan(begin, end)};
+    }
+    _lines.push_back(line);
+}
+
+float UILabel::MeasureSpan(size_t begin, size_t end) const {
+    if (font == nullptr || end <= begin) {
+        return 0.0f;
+    }
+    return MeasureText(*font, fontStyle, text.substr(begin, end - begin),
+                       static_cast<float>(fontSize));
 }
 
 float UISprite::cornerRadius() const {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/math.h"
@@ -57,13 +58,23 @@ private:
 using UITextMeasure = std::function<float(const Font& font, FontStyle style,
                                           const std::string& text, float lineHeight)>;
 
-// A line of interface text, `fontSize` units tall (the inherited `height` is unused),
-// aligned in its rectangle by its pivot: left, centred or right as the pivot's column.
+// Interface text, `fontSize` units tall a line (the inherited `height` is unused), aligned in
+// its rectangle by its pivot: left, centred or right as the pivot's column. A "\n" starts a
+// new line (two make a blank line) and WrapLines breaks lines at spaces too; lines follow each
+// other `lineSpacing` font sizes apart, the rectangle growing in height to hold them all.
 class UILabel : public UIWidget {
 public:
     enum class Overflow {
-        ResizeFreely,   // the rectangle is as wide as the text
-        ShrinkContent,  // the rectangle keeps `width`; a wider text is scaled down to fit
+        ResizeFreely,   // the rectangle is as wide as the widest line
+        ShrinkContent,  // the rectangle keeps `width`; wider text is scaled down to fit
+        WrapLines,      // the rectangle keeps `width`; lines break at spaces to fit it, and
+                        // only a single word wider than it is scaled down
+    };
+    // One laid-out line: a stretch of `text` and its width at `fontSize`.
+    struct Line {
+        size_t start = 0;
+        size_t length = 0;
+        float width = 0.0f;
     };
 
     std::string text;
@@ -72,25 +83,46 @@ public:
     FontStyle fontStyle = FontStyle::Normal;
     int fontSize = 42;
     Overflow overflow = Overflow::ResizeFreely;
+    // The distance from one line to the next, as a multiple of `fontSize`.
+    float lineSpacing = 1.25f;
 
-    // The text's width at `fontSize`, in local units.
+    // The widest line's width at `fontSize`, in local units.
     float printedWidth() const;
-    // The width as laid out: the text's for ResizeFreely, `width` for ShrinkContent.
+    // The width as laid out: the widest line's for ResizeFreely, `width` otherwise.
     float laidOutWidth() const { return localSize().x; }
-    // 1, or the factor that fits a too wide text into `width` (ShrinkContent).
+    // 1, or the factor that fits the widest line into `width` (ShrinkContent).
     float contentScale() const;
     Vector2 localSize() const override;
+
+    // The lines as laid out now: at least one, measured only when the text, font, style,
+    // size, overflow or (when wrapping) width changed since the last call.
+    const std::vector<Line>& lines() const;
+    std::string_view LineText(const Line& line) const;
+    // The factor the line is drawn at: contentScale() for ShrinkContent, the line's own fit
+    // into `width` for WrapLines, 1 otherwise.
+    float LineScale(const Line& line) const;
+    // Line pitch in local units.
+    float linePitch() const { return lineSpacing * static_cast<float>(fontSize); }
 
     static void SetTextMeasure(UITextMeasure measure);
     static float MeasureText(const Font& font, FontStyle style, const std::string& text,
                              float lineHeight);
 
 private:
-    // The last measurement, reused while text, font, style and size stay the same.
+    bool LayoutIsCurrent() const;
+    void Layout() const;
+    void AddParagraph(size_t begin, size_t end) const;
+    void WrapParagraph(size_t begin, size_t end) const;
+    float MeasureSpan(size_t begin, size_t end) const;
+
+    // The last layout, reused while text, font, style, size, overflow and wrap width stay.
     mutable std::string _measuredText;
     mutable const Font* _measuredFont = nullptr;
     mutable FontStyle _measuredStyle = FontStyle::Normal;
     mutable int _measuredSize = -1;
+    mutable Overflow _measuredOverflow = Overflow::ResizeFreely;
+    mutable int _measuredWrapWidth = 0;
+    mutable std::vector<Line> _lines;
     mutable float _measuredWidth = 0.0f;
 };
 

@@ -12,7 +12,6 @@
 #include "scene/WidgetTemplate.h"
 #include "ui/howtoplay/HowToPlay.h"
 #include "ui/howtoplay/HowToPlay_Ball.h"
-#include "ui/howtoplay/HowToPlay_GuideLines.h"
 #include "ui/howtoplay/HowToPlay_Initializer_01.h"
 #include "ui/howtoplay/HowToPlay_Initializer_02.h"
 #include "ui/howtoplay/HowToPlay_Initializer_03.h"
@@ -89,11 +88,11 @@ UILabel* MakeSign(const std::string& name, Transform* page, Vector2 at) {
     return sign;
 }
 
-// A guide label drawn as wrapped lines centred on `y`.
+// A guide label wrapped to the text column, its lines centred on `y`.
 UILabel* MakeGuide(const std::string& name, Transform* page, float y) {
     UILabel* guide =
         MakeLabel(name, page, {0.0f, y}, kGuideSize, UIPivot::Center, kTextWidth, kTextDepth);
-    HowToPlay_GuideLines::Attach(guide);
+    guide->overflow = UILabel::Overflow::WrapLines;
     return guide;
 }
 
@@ -151,24 +150,25 @@ HowToPlay_Initializer_02* BuildPage2(HowToPlay* popUp) {
 HowToPlay_Initializer_03* BuildPage3(HowToPlay* popUp) {
     auto* p = MakePage<HowToPlay_Initializer_03>(popUp, 3);
     Transform* t = Own(p);
-    p->_label_Guide_1 = MakeGuide("_label_Guide_1", t, kGuideY);
+    // The English guide runs to six lines: the picture starts below them.
+    p->_label_Guide_1 = MakeGuide("_label_Guide_1", t, 440.0f);
     for (float x : {-220.0f, 0.0f, 220.0f}) {
-        MakeTrack(t, {x, 320.0f}, {x, -600.0f});
+        MakeTrack(t, {x, 260.0f}, {x, -620.0f});
     }
     // A chain of one reaches the top: one green ball comes down a side track.
-    p->_ball_Player_Up = MakeBall("_ball_Player_Up", t, {0.0f, 170.0f});
+    p->_ball_Player_Up = MakeBall("_ball_Player_Up", t, {0.0f, 110.0f});
     p->_texture_PlayerBall_Up_Arrow =
-        MakeArrow("_texture_PlayerBall_Up_Arrow", t, {0.0f, 223.0f}, Side::Up);
-    p->_ball_PickUp_Up = MakeBall("_ball_PickUp_Up", t, {220.0f, 170.0f});
+        MakeArrow("_texture_PlayerBall_Up_Arrow", t, {0.0f, 163.0f}, Side::Up);
+    p->_ball_PickUp_Up = MakeBall("_ball_PickUp_Up", t, {220.0f, 110.0f});
     p->_texture_PickUpBall_Up_Arrow = MakeArrow("_texture_PickUpBall_Up_Arrow", t, {}, Side::Down);
     // A chain of three reaches the bottom: three green balls go up the side tracks.
-    p->_ball_Player_Down = MakeBall("_ball_Player_Down", t, {0.0f, -460.0f});
+    p->_ball_Player_Down = MakeBall("_ball_Player_Down", t, {0.0f, -480.0f});
     p->_ball_Player_Down_1 = MakeBall("_ball_Player_Down_1", t, {});
     p->_ball_Player_Down_2 = MakeBall("_ball_Player_Down_2", t, {});
     p->_texture_PlayerBall_Down_Arrow =
-        MakeArrow("_texture_PlayerBall_Down_Arrow", t, {0.0f, -513.0f}, Side::Down);
-    p->_ball_PickUp_Down_1 = MakeBall("_ball_PickUp_Down_1", t, {-220.0f, -460.0f});
-    p->_ball_PickUp_Down_2 = MakeBall("_ball_PickUp_Down_2", t, {220.0f, -460.0f});
+        MakeArrow("_texture_PlayerBall_Down_Arrow", t, {0.0f, -533.0f}, Side::Down);
+    p->_ball_PickUp_Down_1 = MakeBall("_ball_PickUp_Down_1", t, {-220.0f, -480.0f});
+    p->_ball_PickUp_Down_2 = MakeBall("_ball_PickUp_Down_2", t, {220.0f, -480.0f});
     p->_ball_PickUp_Down_3 = MakeBall("_ball_PickUp_Down_3", t, {});
     p->_texture_PickUpBall_Down_Arrow_1 =
         MakeArrow("_texture_PickUpBall_Down_Arrow_1", t, {}, Side::Up);
@@ -180,16 +180,16 @@ HowToPlay_Initializer_03* BuildPage3(HowToPlay* popUp) {
 HowToPlay_Initializer_04* BuildPage4(HowToPlay* popUp) {
     auto* p = MakePage<HowToPlay_Initializer_04>(popUp, 4);
     Transform* t = Own(p);
-    p->_label_Guide_1 = MakeGuide("_label_Guide_1", t, 545.0f);
+    p->_label_Guide_1 = MakeGuide("_label_Guide_1", t, 525.0f);
     p->_label_Guide_2 = MakeGuide("_label_Guide_2", t, 110.0f);
-    for (float y : {390.0f, 260.0f, -90.0f, -260.0f, -430.0f}) {
+    for (float y : {370.0f, 240.0f, -90.0f, -260.0f, -430.0f}) {
         MakeTrack(t, {-420.0f, y}, {420.0f, y});
     }
     // A chain of one reaches the left end: one red ball comes back along another track.
-    p->_ball_Enemy_Left = MakeBall("_ball_Enemy_Left", t, {-300.0f, 390.0f});
+    p->_ball_Enemy_Left = MakeBall("_ball_Enemy_Left", t, {-300.0f, 370.0f});
     p->_texture_EnemyBall_Left_Arrow =
-        MakeArrow("_texture_EnemyBall_Left_Arrow", t, {-353.0f, 390.0f}, Side::Left);
-    p->_ball_PickUp_Left = MakeBall("_ball_PickUp_Left", t, {-300.0f, 260.0f});
+        MakeArrow("_texture_EnemyBall_Left_Arrow", t, {-353.0f, 370.0f}, Side::Left);
+    p->_ball_PickUp_Left = MakeBall("_ball_PickUp_Left", t, {-300.0f, 240.0f});
     p->_texture_PickUpBall_Left_Arrow =
         MakeArrow("_texture_PickUpBall_Left_Arrow", t, {}, Side::Right);
     // A chain of three reaches the right end: three red balls come back.

@@ -162,10 +162,7 @@ T* BuildRequest(const char* name, Transform* parent, float decorationHeight, flo
     request->_label_Title = MakeCaption("_label_Title", own, y, kTitleSize);
     y -= kTitleSize * 0.5f + kGap + kCommentHeight * 0.5f;
     request->_label_Comment = MakeCaption("_label_Comment", own, y, kCommentSize);
-    for (int line = 0; line < kCommentLines; ++line) {
-        request->_label_Comment_Lines.push_back(MakeCaption(
-            "_label_Comment_Line", &request->_label_Comment->transform(), 0.0f, kCommentSize));
-    }
+    request->_label_Comment->overflow = UILabel::Overflow::WrapLines;
     y -= kCommentHeight * 0.5f + kGap;
     decorationY = y - decorationHeight * 0.5f;
     y -= decoration + kPill.y * 0.5f;

@@ -5,17 +5,10 @@
 #include "platform/log.h"
 #include "platform/system.h"
 #include "services/Share.h"
+#include "ui/AddressOpener.h"
 #include "ui/TextSet.h"
 
 namespace {
-// An address the build left unset opens nothing; the log says which one.
-void OpenAddress(const AppConfig::Text& address, const char* name) {
-    if (!address.has_value()) {
-        Log::Warning(std::string("Director_Title: no address for ") + name);
-        return;
-    }
-    System::OpenURL(*address);
-}
 
 void Replace(UIButton* button, UIButton::Handler handler) {
     button->onClick.clear();
@@ -78,15 +71,15 @@ void Director_Title::Refresh() {
 }
 
 void Director_Title::ButtonResponse_FacebookPage() {
-    OpenAddress(AppConfig::_FacebookPage_URL(), "the social page");
+    AddressOpener::Open(AppConfig::_FacebookPage_URL(), "Director_Title", "the social page");
 }
 
 void Director_Title::ButtonResponse_Rating() {
-    OpenAddress(AppConfig::_Market_URL(), "the store page");
+    AddressOpener::Open(AppConfig::_Market_URL(), "Director_Title", "the store page");
 }
 
 void Director_Title::ButtonResponse_Catalogue() {
-    OpenAddress(AppConfig::_Publisher_URL(), "the publisher page");
+    AddressOpener::Open(AppConfig::_Publisher_URL(), "Director_Title", "the publisher page");
 }
 
 std::string Director_Title::ShareText(bool isIOS) {

@@ -116,6 +116,14 @@ void PopUpController::Open_RequestFacebook(Action closeCallback) {
 }
 
 void PopUpController::OpenPopUp(PopUp* popUp) {
+    OpenPopUp(popUp, _directDuration);
+}
+
+void PopUpController::OpenPopUp_Immediately(PopUp* popUp) {
+    OpenPopUp(popUp, 0.0f);
+}
+
+void PopUpController::OpenPopUp(PopUp* popUp, float duration) {
     if (_IsPopUpOpened()) {
         return;
     }
@@ -126,20 +134,7 @@ void PopUpController::OpenPopUp(PopUp* popUp) {
     }
     AppShell::Call(AppShell::Pause);
     _currentPopUp = popUp;
-    _thread_Director.Set(Direct_Open(popUp, _directDuration));
-}
-
-void PopUpController::OpenPopUp_Immediately(PopUp* popUp) {
-    if (_IsPopUpOpened()) {
-        return;
-    }
-    if (popUp == nullptr) {
-        Log::Error("PopUpController: asked to open a pop-up the scene does not have.");
-        return;
-    }
-    AppShell::Call(AppShell::Pause);
-    _currentPopUp = popUp;
-    _thread_Director.Set(Direct_Open(popUp, 0.0f));
+    _thread_Director.Set(Direct_Open(popUp, duration));
 }
 
 void PopUpController::CloseCurrentPopUp() {

@@ -61,6 +61,8 @@ protected:
     static void Hide(PopUp* popUp);
 
 private:
+    // The animated open, or with duration 0 the immediate one.
+    static void OpenPopUp(PopUp* popUp, float duration);
     // Start and end values of one open or close.
     struct Motion {
         Vector3 startScale, endScale;

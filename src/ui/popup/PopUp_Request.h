@@ -6,7 +6,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "persistence/AppConfig.h"
 #include "persistence/DateTime.h"
@@ -29,9 +28,6 @@ public:
     UIButton* _button_Yes = nullptr;
     UIButton* _button_Later = nullptr;
     UIButton* _button_No = nullptr;
-    // Labels draw a single line, so each line of the comment has a label of its own; the
-    // comment label keeps the whole text, undrawn, for whoever reads it.
-    std::vector<UILabel*> _label_Comment_Lines;
 
     void Initialize_PopUp() override;
     void Refresh() override {}
@@ -41,10 +37,6 @@ public:
     void ButtonResponse_No();
     // The back key's close: the next request no sooner than a day from now.
     void Close_ByDeviceButton();
-
-    // Opens the address, or logs which one the build left unset and opens nothing.
-    static void OpenAddress(const AppConfig::Text& address, const std::string& owner,
-                            const char* name);
 
 protected:
     using TextGetter = const std::string& (*)();
@@ -64,6 +56,5 @@ protected:
     virtual void Initialize_Request() {}
 
 private:
-    void SetComment(const std::string& comment);
     void SetExpiryToTomorrow() const;
 };

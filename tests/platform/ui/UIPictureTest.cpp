@@ -137,4 +137,26 @@ TEST_F(UIPictureTest, ButtonsAndLabelLookAsAuthored) {
     EXPECT_TRUE(Near(picture.At(420, 740), half, 3));
     EXPECT_TRUE(Near(picture.At(271, 666), kBackground, 3));
 }
+// Three lines, the middle one blank: each line in its own band 75 units (a pitch of 1.25
+// font sizes) apart, centred across, nothing drawn for the break or the blank line.
+TEST_F(UIPictureTest, LinesDrawInBandsOneBelowTheOther) {
+    Label(Child("Lines", {0.0f, 0.0f}), "MMMM\n\nII", 60, Color::white(), 0);
+
+    Picture picture(640, 960);
+    ASSERT_TRUE(picture.Render());
+    auto bright = [](Rgba p) { return p.r > 200; };
+    // Pixels: the bands' middles at y = 480 - 37.5, 480 and 480 + 37.5.
+    const int first = Count(picture, 0, 430, 640, 456, bright);
+    EXPECT_GT(first, 200);
+    EXPECT_EQ(Count(picture, 0, 466, 640, 494, bright), 0) << "the blank line stays blank";
+    const int last = Count(picture, 0, 505, 640, 531, bright);
+    EXPECT_GT(last, 40);
+    EXPECT_LT(last, first) << "two narrow letters under four wide ones";
+    // Both lines centred: as much ink left of the middle as right of it.
+    for (int y0 : {430, 505}) {
+        const int left = Count(picture, 0, y0, 320, y0 + 26, bright);
+        const int right = Count(picture, 320, y0, 640, y0 + 26, bright);
+        EXPECT_NEAR(left, right, (left + right) / 5) << y0;
+    }
+}
 }  // namespace

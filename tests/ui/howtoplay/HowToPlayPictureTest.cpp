@@ -13,7 +13,6 @@
 #include "scene/FaderTemplate.h"
 #include "scene/HowToPlayTemplate.h"
 #include "ui/howtoplay/HowToPlay.h"
-#include "ui/howtoplay/HowToPlay_GuideLines.h"
 
 namespace {
 
@@ -45,16 +44,8 @@ protected:
         dimmer->depth = FaderTemplate::kPopUpLayerDepth;
     }
 
-    // What a frame does before drawing: new behaviours start, late updates lay the guides out.
-    void Frame() {
-        Scene::AwakeAndStartNewBehaviours();
-        for (Behaviour* behaviour : Scene::Behaviours()) {
-            if (auto* lines = dynamic_cast<HowToPlay_GuideLines*>(behaviour);
-                lines != nullptr && lines->isActiveAndEnabled()) {
-                lines->LateUpdate();
-            }
-        }
-    }
+    // What a frame does before drawing: new behaviours start.
+    void Frame() { Scene::AwakeAndStartNewBehaviours(); }
 
     SDL_Surface* surface = nullptr;
 };

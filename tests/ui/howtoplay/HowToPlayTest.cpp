@@ -8,7 +8,6 @@
 #include "scene/HowToPlayTemplate.h"
 #include "ui/howtoplay/HowToPlay.h"
 #include "ui/howtoplay/HowToPlay_Ball.h"
-#include "ui/howtoplay/HowToPlay_GuideLines.h"
 #include "ui/howtoplay/HowToPlay_Initializer_01.h"
 #include "ui/howtoplay/HowToPlay_Initializer_02.h"
 #include "ui/howtoplay/HowToPlay_Initializer_03.h"
@@ -123,6 +122,9 @@ TEST_F(HowToPlayTest, GuidesAreOrangeWithTheirTexts) {
         EXPECT_FALSE(c.text.empty());
         EXPECT_EQ(c.label->text, c.text);
         ExpectColor(c.label->color, ColorSet::_Color_TextOrange(), c.text);
+        // The label lays its own lines out, wrapped to the text column.
+        EXPECT_EQ(c.label->overflow, UILabel::Overflow::WrapLines) << c.text;
+        EXPECT_EQ(c.label->width, 840) << c.text;
     }
 }
 
@@ -306,56 +308,6 @@ TEST_F(HowToPlayTest, MarkersAreSiblingsSoMovingThePopUpLeavesThemInPlace) {
     Transform* parent = popUp->transform().parent();
     EXPECT_EQ(popUp->_pivot_CloseEndTransform->parent(), parent);
     EXPECT_EQ(popUp->_pivot_OpenEndTransform->parent(), parent);
-}
-
-TEST(HowToPlayGuideLines, BreaksAtLineBreaksAndWrapsAtSpaces) {
-    Font font;
-    struct Case {
-        std::string text;
-        float width;
-        std::vector<std::string> lines;
-    };
-    const Case cases[] = {
-        {"one line", 1000.0f, {"one line"}},
-        {"first\nsecond", 1000.0f, {"first", "second"}},
-        {"above\n\nbelow", 1000.0f, {"above", "", "below"}},
-        // The estimate gives each character the same advance, so "aaaa bbbb" is too wide for
-        // the width of five characters.
-        {"aaaa bbbb cc",
-         UILabel::MeasureText(font, FontStyle::Normal, "aaaaa", 42.0f),
-         {"aaaa", "bbbb", "cc"}},
-        {"unbreakable", 10.0f, {"unbreakable"}},
-        // A line only a little too wide is kept whole, to be shrunk rather than orphan a word.
-        {"aaaa bb",
-         UILabel::MeasureText(font, FontStyle::Normal, "aaaaaa", 42.0f) * 1.1f,
-         {"aaaa bb"}},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(HowToPlay_GuideLines::Wrap(c.text, &font, FontStyle::Normal, 42, c.width),
-                  c.lines)
-            << c.text;
-    }
-}
-
-TEST_F(HowToPlayTest, GuideLinesFollowTheLabelAndItDrawsNothingItself) {
-    UILabel* guide = popUp->_initialier_01->_label_Guide_1;
-    auto* lines = guide->gameObject().GetComponent<HowToPlay_GuideLines>();
-    ASSERT_NE(lines, nullptr);
-    EXPECT_EQ(guide->font, nullptr);
-    guide->text = "first\nsecond";
-    lines->LateUpdate();
-    std::vector<std::string> shown;
-    for (UILabel* line : lines->_lines) {
-        if (line->gameObject().activeSelf()) {
-            shown.push_back(line->text);
-            ExpectColor(line->color, ColorSet::_Color_TextOrange(), line->text);
-        }
-    }
-    EXPECT_EQ(shown, (std::vector<std::string>{"first", "second"}));
-    // Centred on the label, the first line above the second.
-    EXPECT_EQ(lines->_lines[0]->transform().localPosition.y,
-              -lines->_lines[1]->transform().localPosition.y);
-    EXPECT_GT(lines->_lines[0]->transform().localPosition.y, 0.0f);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 // radius and scale stays crisp without a texture per size.
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "platform/sdl/render/SceneRenderer.h"
 
@@ -30,13 +32,22 @@ public:
         _rasterScale = _unit * outputScale;
     }
 
+    // Each line in a band `fontSize` tall, the bands `linePitch` apart from the top down.
     void Label(const UIDrawItem& item, const UILabel& label, SDL_Color color) {
         const Vector2 size = label.localSize();
         const Vector2 corner = label.localCorner();
-        const Box box{corner.x, corner.y, corner.x + size.x, corner.y + size.y};
-        const float line = static_cast<float>(label.fontSize) * label.contentScale();
-        Text(item.world, *label.font, label.fontStyle, label.text, line, box,
-             UIWidget::PivotOffset(label.pivot).x, true, color);
+        const float fontSize = static_cast<float>(label.fontSize);
+        const float alignX = UIWidget::PivotOffset(label.pivot).x;
+        const std::vector<UILabel::Line>& lines = label.lines();
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].length == 0) {
+                continue;  // a blank line
+            }
+            const float top = corner.y + size.y - static_cast<float>(i) * label.linePitch();
+            const Box band{corner.x, top - fontSize, corner.x + size.x, top};
+            Text(item.world, *label.font, label.fontStyle, label.LineText(lines[i]),
+                 fontSize * label.LineScale(lines[i]), band, alignX, true, color);
+        }
     }
 
     void Sprite(const UIDrawItem& item, const UISprite& sprite, SDL_Color color) {
@@ -65,8 +76,8 @@ private:
 
     // One line of text `line` units tall in the box, placed across by alignX (0 left, 1
     // right); optically centred on the capitals, or with its whole line box centred (icons).
-    void Text(const Matrix4x4& m, const Font& font, FontStyle style, const std::string& s,
-              float line, const Box& box, float alignX, bool optical, SDL_Color color) {
+    void Text(const Matrix4x4& m, const Font& font, FontStyle style, std::string_view s, float line,
+              const Box& box, float alignX, bool optical, SDL_Color color) {
         const float linePixels = line * AxisLength(m, 1) * _rasterScale;
         if (!(linePixels >= 0.5f)) {
             return;
