@@ -99,6 +99,135 @@ TEST_F(UIDrawListTest, LabelWidthFollowsItsTextAndFitsItsBox) {
     EXPECT_FLOAT_EQ(label->contentScale(), 1.0f);
 }
 
+// Every character 20 units wide at the 40-unit size of these labels, so widths are easy
+// to count: a 100-unit rectangle holds five.
+class UILabelLinesTest : public UIDrawListTest {
+protected:
+    void SetUp() override {
+        UIDrawListTest::SetUp();
+        UILabel::SetTextMeasure(
+            [this](const Font&, FontStyle, const std::string& text, float lineHeight) {
+                ++measured;
+                return static_cast<float>(text.size()) * lineHeight * 0.5f;
+            });
+        label = GameObject::Create("Lines", &root->transform())->AddComponent<UILabel>();
+        label->font = &font;
+        label->fontSize = 40;
+    }
+    std::vector<std::string> LineTexts() const {
+        std::vector<std::string> texts;
+        for (const UILabel::Line& line : label->lines()) {
+            texts.emplace_back(label->LineText(line));
+        }
+        return texts;
+    }
+
+    int measured = 0;
+    UILabel* label = nullptr;
+};
+
+TEST_F(UILabelLinesTest, BreaksWrapsAndSizes) {
+    using Overflow = UILabel::Overflow;
+    struct Case {
+        const char* text;
+        Overflow overflow;
+        int width;
+        std::vector<std::string> lines;
+        Vector2 size;
+    };
+    // One line is 40 tall; each further line adds the pitch of 50.
+    const Case cases[] = {
+        {"one line", Overflow::ResizeFreely, 100, {"one line"}, {160.0f, 40.0f}},
+        {"", Overflow::ResizeFreely, 100, {""}, {0.0f, 40.0f}},
+        {"first\nsecond", Overflow::ResizeFreely, 100, {"first", "second"}, {120.0f, 90.0f}},
+        {"above\n\nbelow", Overflow::ShrinkContent, 100, {"above", "", "below"}, {100.0f, 140.0f}},
+        {"last\n", Overflow::ResizeFreely, 100, {"last", ""}, {80.0f, 90.0f}},
+        // Only WrapLines breaks at spaces.
+        {"aaaa bbbb", Overflow::ShrinkContent, 100, {"aaaa bbbb"}, {100.0f, 40.0f}},
+        {"aaaa bbbb cc", Overflow::WrapLines, 100, {"aaaa", "bbbb", "cc"}, {100.0f, 140.0f}},
+        // Exactly the width still fits; the spaces at a break go with neither line.
+        {"aa bb cc", Overflow::WrapLines, 100, {"aa bb", "cc"}, {100.0f, 90.0f}},
+        {"aa   bb cc", Overflow::WrapLines, 100, {"aa", "bb cc"}, {100.0f, 90.0f}},
+        {"aaaa bbbb\ncc", Overflow::WrapLines, 100, {"aaaa", "bbbb", "cc"}, {100.0f, 140.0f}},
+        {"aa\n\nbb", Overflow::WrapLines, 100, {"aa", "", "bb"}, {100.0f, 140.0f}},
+        {"unbreakable", Overflow::WrapLines, 100, {"unbreakable"}, {100.0f, 40.0f}},
+        {"a unbreakable b", Overflow::WrapLines, 100, {"a", "unbreakable", "b"}, {100.0f, 140.0f}},
+        {"  indented", Overflow::WrapLines, 400, {"  indented"}, {400.0f, 40.0f}},
+    };
+    for (const Case& c : cases) {
+        label->text = c.text;
+        label->overflow = c.overflow;
+        label->width = c.width;
+        EXPECT_EQ(LineTexts(), c.lines) << c.text;
+        EXPECT_EQ(label->localSize(), c.size) << c.text;
+        EXPECT_EQ(label->text, c.text) << "the text stays as given";
+    }
+}
+
+TEST_F(UILabelLinesTest, OnlyAWordWiderThanTheLineShrinks) {
+    label->overflow = UILabel::Overflow::WrapLines;
+    label->width = 100;
+    label->text = "aa unbreakable bb";
+    const std::vector<UILabel::Line>& lines = label->lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_FLOAT_EQ(label->LineScale(lines[0]), 1.0f);
+    EXPECT_FLOAT_EQ(label->LineScale(lines[1]), 100.0f / 220.0f);
+    EXPECT_FLOAT_EQ(label->LineScale(lines[2]), 1.0f);
+    EXPECT_FLOAT_EQ(label->printedWidth(), 220.0f);
+
+    // ShrinkContent scales every line alike, by the widest one's fit.
+    label->overflow = UILabel::Overflow::ShrinkContent;
+    label->text = "aaaaaaaaaa\naaaaa";
+    for (const UILabel::Line& line : label->lines()) {
+        EXPECT_FLOAT_EQ(label->LineScale(line), 0.5f);
+    }
+}
+
+// The block of lines sits on the pivot's row like a single line's rectangle would.
+TEST_F(UILabelLinesTest, TheBlockIsPlacedByThePivot) {
+    label->text = "a\nb\nc";
+    label->lineSpacing = 1.5f;  // a pitch of 60: 40 + 2 * 60 tall
+    struct Case {
+        UIPivot pivot;
+        Vector2 corner;
+    };
+    const Case cases[] = {
+        {UIPivot::Center, {-10.0f, -80.0f}},
+        {UIPivot::TopLeft, {0.0f, -160.0f}},
+        {UIPivot::BottomRight, {-20.0f, 0.0f}},
+    };
+    for (const Case& c : cases) {
+        label->pivot = c.pivot;
+        EXPECT_EQ(label->localCorner(), c.corner) << static_cast<int>(c.pivot);
+    }
+}
+
+TEST_F(UILabelLinesTest, LayoutIsRedoneOnlyWhenSomethingItDependsOnChanges) {
+    label->overflow = UILabel::Overflow::WrapLines;
+    label->width = 100;
+    label->text = "aaaa bbbb";
+    label->lines();
+    const int once = measured;
+    ASSERT_GT(once, 0);
+    label->lines();
+    label->localSize();
+    label->printedWidth();
+    EXPECT_EQ(measured, once) << "an unchanged label is not measured again";
+    label->width = 400;
+    EXPECT_EQ(label->lines().size(), 1u) << "a wider rectangle holds both words";
+    EXPECT_GT(measured, once);
+
+    label->overflow = UILabel::Overflow::ResizeFreely;
+    label->lines();
+    const int unwrapped = measured;
+    label->width = 20;
+    label->color = Color::black();
+    label->lineSpacing = 2.0f;
+    label->lines();
+    EXPECT_EQ(measured, unwrapped) << "width, color and spacing do not change unwrapped lines";
+    EXPECT_EQ(label->localSize().y, 40.0f);
+}
+
 TEST_F(UIDrawListTest, RealFontsMeasureInProportionToTheSize) {
     Font* comfortaa = Font::Find("Comfortaa:bold");
     ASSERT_NE(comfortaa, nullptr) << "fonts-comfortaa is not installed";
