@@ -1,6 +1,9 @@
 #include "platform/ui.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "platform/system.h"
 
 namespace {
 // Roughly the advance of an average rounded-sans character: a stand-in until a backend
@@ -188,6 +191,20 @@ float UILabel::MeasureSpan(size_t begin, size_t end) const {
     }
     return MeasureText(*font, fontStyle, text.substr(begin, end - begin),
                        static_cast<float>(fontSize));
+}
+
+void UISprite::CoverScreen(float margin) {
+    const int screenHeight = System::screenHeight();
+    const Transform* parent = transform().parent();
+    const float scale = parent != nullptr ? parent->lossyScaleXY() : 1.0f;
+    if (screenHeight <= 0 || !(scale > 0.0f)) {
+        return;
+    }
+    const float coveredHeight = UIRoot::kHeight / scale;
+    const float coveredWidth = coveredHeight * static_cast<float>(System::screenWidth()) /
+                               static_cast<float>(screenHeight);
+    width = static_cast<int>(std::ceil(coveredWidth + 2.0f * margin));
+    height = static_cast<int>(std::ceil(coveredHeight + 2.0f * margin));
 }
 
 float UISprite::cornerRadius() const {

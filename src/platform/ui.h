@@ -144,6 +144,10 @@ public:
 
     // The corner radius as drawn: clamped to half the shorter side; half of it for a pill.
     float cornerRadius() const;
+    // Sizes the sprite to cover the whole screen, `margin` units past each edge, under its
+    // parent's scale (the aspect fitter shrinks the interface root). Without a screen, or under
+    // a parent scaled to nothing, it keeps its size.
+    void CoverScreen(float margin);
 };
 
 // The touch area of a button, a rectangle of `size` units around the object's position
@@ -179,6 +183,8 @@ public:
     bool isPressed() const { return _pressed; }
     // Runs the handlers of the moment, in order; a handler may replace the list.
     void Click();
+    // Replaces every click handler by this one (a screen taking over an authored button).
+    void SetOnClick(Handler handler);
     // Puts on or takes off the pressed look (UIInput's use): the scale of the moment times
     // pressedScale, then that scale back.
     void SetPressed(bool pressed);

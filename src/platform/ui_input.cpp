@@ -171,6 +171,11 @@ uint64_t UIHitArea::order() const {
     return _creationOrder;
 }
 
+void UIButton::SetOnClick(Handler handler) {
+    onClick.clear();
+    onClick.push_back(std::move(handler));
+}
+
 void UIButton::Click() {
     const std::vector<Handler> handlers = onClick;
     for (const Handler& handler : handlers) {

@@ -15,6 +15,7 @@
 namespace {
 // The interface's calls up into the application shell.
 void WireAppShell() {
+    AppShell::StartGame = Main::StartGame;
     AppShell::Pause = Main::Pause;
     AppShell::UnPause = Main::UnPause;
     AppShell::BackToTitle = Main::BackToTitle;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/Main.h"
 #include "look/ColorSet.h"
 #include "scene/AuthoredColor.h"
 #include "scene/WidgetTemplate.h"
@@ -102,7 +101,6 @@ void BuildLogo(Transform* parent) {
 }
 
 void BuildPlay(Director_Title* title, Transform* parent) {
-    title->_callback_Play = [] { Main::StartGame(); };
     title->_button_Play =
         MakeButton("_button_Play", parent, {0.0f, FromTop(0.60f)}, {480.0f, 150.0f});
     Transform* own = &title->_button_Play->transform();

@@ -7,6 +7,8 @@
 struct AppShell {
     using Action = std::function<void()>;
 
+    // The title's play button.
+    static inline Action StartGame;
     // Freeze and unfreeze the game while a pop-up is shown.
     static inline Action Pause;
     static inline Action UnPause;

@@ -17,10 +17,6 @@
 #include "ui/TextSet.h"
 
 namespace {
-void Replace(UIButton* button, UIButton::Handler handler) {
-    button->onClick.clear();
-    button->onClick.push_back(std::move(handler));
-}
 
 void SetShown(Component* component, bool shown) {
     component->gameObject().SetActive(shown);
@@ -65,10 +61,10 @@ void Director_GameOver::SetCaptions() {
 }
 
 void Director_GameOver::SetHandlers() {
-    Replace(_button_ShareScore, [this] { ButtonResponse_ShareScore(); });
-    Replace(_button_Leaderboard, [this] { ButtonResponse_Leaderboard(); });
-    Replace(_button_BackToHome, [this] { ButtonResponse_BackToHome(); });
-    Replace(_button_Restart, [this] { ButtonResponse_Restart(); });
+    _button_ShareScore->SetOnClick([this] { ButtonResponse_ShareScore(); });
+    _button_Leaderboard->SetOnClick([this] { ButtonResponse_Leaderboard(); });
+    _button_BackToHome->SetOnClick([this] { ButtonResponse_BackToHome(); });
+    _button_Restart->SetOnClick([this] { ButtonResponse_Restart(); });
 }
 
 void Director_GameOver::Direct(float finalScore, bool isNewRecord,

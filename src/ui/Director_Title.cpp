@@ -6,15 +6,8 @@
 #include "platform/system.h"
 #include "services/Share.h"
 #include "ui/AddressOpener.h"
+#include "ui/AppShell.h"
 #include "ui/TextSet.h"
-
-namespace {
-
-void Replace(UIButton* button, UIButton::Handler handler) {
-    button->onClick.clear();
-    button->onClick.push_back(std::move(handler));
-}
-}  // namespace
 
 void Director_Title::Initialize() {
     ApplyColors();
@@ -49,11 +42,11 @@ void Director_Title::SetCaptions() {
 }
 
 void Director_Title::SetHandlers() {
-    Replace(_button_FacebookPage, [this] { ButtonResponse_FacebookPage(); });
-    Replace(_button_Rating, [this] { ButtonResponse_Rating(); });
-    Replace(_button_Share, [this] { ButtonResponse_Share(); });
-    Replace(_button_Catalogue, [this] { ButtonResponse_Catalogue(); });
-    Replace(_button_Play, [this] { ButtonResponse_Play(); });
+    _button_FacebookPage->SetOnClick([this] { ButtonResponse_FacebookPage(); });
+    _button_Rating->SetOnClick([this] { ButtonResponse_Rating(); });
+    _button_Share->SetOnClick([this] { ButtonResponse_Share(); });
+    _button_Catalogue->SetOnClick([this] { ButtonResponse_Catalogue(); });
+    _button_Play->SetOnClick([this] { ButtonResponse_Play(); });
 }
 
 void Director_Title::Reset() {
@@ -97,7 +90,5 @@ void Director_Title::ButtonResponse_Share() {
 }
 
 void Director_Title::ButtonResponse_Play() {
-    if (_callback_Play) {
-        _callback_Play();
-    }
+    AppShell::Call(AppShell::StartGame);
 }

@@ -2,8 +2,6 @@
 // button, and play. The buttons act at once; none opens a pop-up.
 #pragma once
 
-#include <functional>
-
 #include <string>
 
 #include "platform/scene.h"
@@ -50,10 +48,6 @@ public:
     void ButtonResponse_Share();
     void ButtonResponse_Catalogue();
     void ButtonResponse_Play();
-    // What the play button starts: the application's StartGame, wired in the scene (the
-    // interface does not reach up into the application shell).
-    std::function<void()> _callback_Play;
-
     // The text the share button hands on: the invitation, a line break and the store link;
     // the store link alone on iOS.
     static std::string ShareText(bool isIOS);

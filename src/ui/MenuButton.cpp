@@ -8,8 +8,7 @@ void MenuButton::Initialize(std::function<void()> touchCallback) {
     if (_button == nullptr) {
         return;
     }
-    _button->onClick.clear();
-    _button->onClick.push_back([this] { ButtonResponse_Touch(); });
+    _button->SetOnClick([this] { ButtonResponse_Touch(); });
 }
 
 void MenuButton::ButtonResponse_Touch() {

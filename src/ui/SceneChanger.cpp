@@ -1,12 +1,10 @@
 #include "ui/SceneChanger.h"
 
-#include <cmath>
 #include <utility>
 
 #include "app/task/RatioPhase.h"
 #include "platform/log.h"
 #include "platform/math.h"
-#include "platform/system.h"
 #include "platform/ui.h"
 
 void SceneChanger::Initialize() {
@@ -94,15 +92,10 @@ void SceneChanger::ShowBlackScreen(float alpha) {
 // Sized to the screen rather than made huge: it must cover any window shape (a resize while
 // black included), and a drawing backend need not cope with shapes far outside the screen.
 void SceneChanger::FitBlackScreen() {
-    const int screenHeight = System::screenHeight();
-    if (_blackScreen == nullptr || screenHeight <= 0) {
-        return;
-    }
     constexpr float kMargin = 16.0f;  // units on each side, past the edge's soft rim
-    const float width = UIRoot::kHeight * static_cast<float>(System::screenWidth()) /
-                        static_cast<float>(screenHeight);
-    _blackScreen->width = static_cast<int>(std::ceil(width + 2.0f * kMargin));
-    _blackScreen->height = static_cast<int>(UIRoot::kHeight + 2.0f * kMargin);
+    if (_blackScreen != nullptr) {
+        _blackScreen->CoverScreen(kMargin);
+    }
 }
 
 void SceneChanger::SetAlpha(float alpha) {

@@ -197,8 +197,7 @@ void SimAutoplay::NewGame() {
 
 void SimAutoplay::Play() {
     const PlayManager* manager = InGame_Imp::_instance->_playManager;
-    if (manager == nullptr || manager->_moveState == PlayerMoveState::ON_MOVE ||
-        !_sim.host().input().idle()) {
+    if (manager == nullptr || manager->_moveState == PlayerMoveState::ON_MOVE) {
         _waited = 0;
         return;
     }

@@ -22,8 +22,7 @@ void PhasePopUp::Initialize_PopUp() {
     _texture_Frame->color = ColorSet::_Color_ButtonFrame();
     _texture_Body->color = ColorSet::_Color_ButtonBase();
     _label_PhaseNumber->color = ColorSet::_Color_TextGray();
-    _button_ScreenTouch->onClick.clear();
-    _button_ScreenTouch->onClick.push_back([this] { ButtonRespone_TouchScreen(); });
+    _button_ScreenTouch->SetOnClick([this] { ButtonRespone_TouchScreen(); });
 }
 
 void PhasePopUp::Refresh() {

@@ -30,8 +30,3 @@ void PopUp::ColorPanel(UISprite* wall, UISprite* floor) {
     wall->color = ColorSet::_Color_ButtonFrame();
     floor->color = ColorSet::_Color_ButtonBase();
 }
-
-void PopUp::SetHandler(UIButton* button, std::function<void()> handler) {
-    button->onClick.clear();
-    button->onClick.push_back(std::move(handler));
-}

@@ -32,6 +32,4 @@ public:
 protected:
     // The panel's frame and body in the button colors.
     static void ColorPanel(UISprite* wall, UISprite* floor);
-    // The button runs `handler` alone: whatever the scene bound to it is dropped.
-    static void SetHandler(UIButton* button, std::function<void()> handler);
 };

@@ -4,13 +4,11 @@
 // 0 while a pop-up is shown.
 #include "ui/popup/PopUpController.h"
 
-#include <cmath>
 #include <utility>
 
 #include "app/task/RatioPhase.h"
 #include "look/CurveHolder.h"
 #include "platform/log.h"
-#include "platform/system.h"
 #include "services/AdController.h"
 #include "services/WebViewController.h"
 #include "ui/AppShell.h"
@@ -141,10 +139,9 @@ void PopUpController::CloseCurrentPopUp() {
     if (!_IsPopUpOpened() || _thread_Director.IsSet()) {
         return;
     }
-    if (IsRequest(_currentPopUp)) {
-        if (auto* request = dynamic_cast<PopUp_Request*>(_currentPopUp)) {
-            request->Close_ByDeviceButton();
-        }
+    // The two requests: every close puts the next one a day away.
+    if (auto* request = dynamic_cast<PopUp_Request*>(_currentPopUp)) {
+        request->Close_ByDeviceButton();
     }
     _thread_Director.Set(Direct_Close(_currentPopUp, _directDuration));
 }
@@ -279,22 +276,9 @@ void PopUpController::FitAlphaScreen() {
     if (_instance == nullptr || _instance->_alphaScreen == nullptr) {
         return;
     }
-    const int screenHeight = System::screenHeight();
-    if (screenHeight <= 0) {
-        return;
-    }
-    UISprite* dimmer = _instance->_alphaScreen;
-    const Transform* parent = dimmer->transform().parent();
-    const float scale = parent != nullptr ? parent->lossyScaleXY() : 1.0f;
-    if (!(scale > 0.0f)) {
-        return;
-    }
     constexpr float kMargin = 16.0f;  // units on each side, past the edge's soft rim
-    const float height = UIRoot::kHeight / scale;
-    const float width =
-        height * static_cast<float>(System::screenWidth()) / static_cast<float>(screenHeight);
-    dimmer->width = static_cast<int>(std::ceil(width + 2.0f * kMargin));
-    dimmer->height = static_cast<int>(std::ceil(height + 2.0f * kMargin));
+    UISprite* dimmer = _instance->_alphaScreen;
+    dimmer->CoverScreen(kMargin);
     if (auto* shield = dimmer->gameObject().GetComponent<UIHitArea>()) {
         shield->size =
             Vector2(static_cast<float>(dimmer->width), static_cast<float>(dimmer->height));

@@ -10,8 +10,8 @@ void PopUp_Pause::Initialize_PopUp() {
     _label_Resume->color = ColorSet::_Color_ButtonFrame();
     _label_BackToTitle->text = TextSet::_BackToTitle();
     _label_Resume->text = TextSet::_Resume();
-    SetHandler(_button_BackToTitle, [this] { ButtonResponse_BackToTitle(); });
-    SetHandler(_button_Resume, [this] { ButtonResponse_Resume(); });
+    _button_BackToTitle->SetOnClick([this] { ButtonResponse_BackToTitle(); });
+    _button_Resume->SetOnClick([this] { ButtonResponse_Resume(); });
 }
 
 void PopUp_Pause::ButtonResponse_BackToTitle() {

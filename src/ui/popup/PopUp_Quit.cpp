@@ -12,8 +12,8 @@ void PopUp_Quit::Initialize_PopUp() {
     _label_Title->text = TextSet::_Quit();
     _label_Yes->text = TextSet::_Yes();
     _label_No->text = TextSet::_No();
-    SetHandler(_button_Yes, [this] { ButtonResponse_Yes(); });
-    SetHandler(_button_No, [this] { ButtonResponse_No(); });
+    _button_Yes->SetOnClick([this] { ButtonResponse_Yes(); });
+    _button_No->SetOnClick([this] { ButtonResponse_No(); });
 }
 
 void PopUp_Quit::ButtonResponse_Yes() {

@@ -1,10 +1,7 @@
 #include "ui/popup/PopUp_Request.h"
 
-#include "ui/AddressOpener.h"
-
 #include "look/ColorSet.h"
-#include "platform/log.h"
-#include "platform/system.h"
+#include "ui/AddressOpener.h"
 
 void PopUp_Request::Initialize_PopUp() {
     const Prompt& p = prompt();
@@ -22,9 +19,9 @@ void PopUp_Request::Initialize_PopUp() {
     _label_ButtonName_Yes->text = p.yes();
     _label_ButtonName_Later->text = p.later();
     _label_ButtonName_No->text = p.no();
-    SetHandler(_button_Yes, [this] { ButtonResponse_Yes(); });
-    SetHandler(_button_Later, [this] { ButtonResponse_Later(); });
-    SetHandler(_button_No, [this] { ButtonResponse_No(); });
+    _button_Yes->SetOnClick([this] { ButtonResponse_Yes(); });
+    _button_Later->SetOnClick([this] { ButtonResponse_Later(); });
+    _button_No->SetOnClick([this] { ButtonResponse_No(); });
     Initialize_Request();
 }
 

@@ -1,7 +1,6 @@
 // Balls as the screen shows them: chains of each color with their numbers, shadows and trails
 // under the main camera, checked at telling pixels. With PLIMBO_BALL_PICTURE=DIR in the
 // environment the pictures are also written there as PNG files, to be looked at.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,14 +11,10 @@
 #include "look/FontHolder.h"
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/render.h"
-#include "platform/sdl/render/Screenshot.h"
+#include "platform/render/Picture.h"
 #include "platform/system.h"
 
 namespace {
-struct Rgb {
-    int r, g, b;
-};
-
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
@@ -35,10 +30,8 @@ protected:
         System::Install(&screen);
         FontHolder::_currentFont = FontHolder::FindFont(FontHolder::EnglishSource);
         ASSERT_NE(FontHolder::_currentFont, nullptr);
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     }
     void TearDown() override {
-        SDL_FreeSurface(surface);
         FontHolder::_currentFont = nullptr;
         BallWorld::TearDown();
     }
@@ -92,26 +85,14 @@ protected:
     }
 
     void Render(const char* name) {
-        ASSERT_TRUE(RenderSceneToSurface(surface));
+        ASSERT_TRUE(picture.Render());
         if (const char* dir = std::getenv("PLIMBO_BALL_PICTURE")) {
             ASSERT_TRUE(RenderSceneToPng(std::string(dir) + "/" + name, 1080, 1920));
         }
     }
 
-    Rgb At(Vector3 world) const {
-        const int x = static_cast<int>(kWidth * 0.5f + world.x * pixelsPerUnit);
-        const int y = static_cast<int>(kHeight * 0.5f - world.y * pixelsPerUnit);
-        const auto* row = reinterpret_cast<const uint32_t*>(
-            static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
-        const uint32_t p = row[x];
-        return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
-                static_cast<int>(p & 0xFF)};
-    }
-    static Rgb Bytes(Color c) {
-        return {static_cast<int>(c.r * 255.0f + 0.5f), static_cast<int>(c.g * 255.0f + 0.5f),
-                static_cast<int>(c.b * 255.0f + 0.5f)};
-    }
-    static void ExpectNear(Rgb seen, Rgb wanted, int tolerance) {
+    Rgba At(Vector3 world) const { return picture.AtCentred({world.x, world.y}, pixelsPerUnit); }
+    static void ExpectNear(Rgba seen, Rgba wanted, int tolerance) {
         EXPECT_NEAR(seen.r, wanted.r, tolerance);
         EXPECT_NEAR(seen.g, wanted.g, tolerance);
         EXPECT_NEAR(seen.b, wanted.b, tolerance);
@@ -122,7 +103,7 @@ protected:
         const float step = 1.0f / pixelsPerUnit;
         for (float dy = -halfSize; dy <= halfSize; dy += step) {
             for (float dx = -halfSize; dx <= halfSize; dx += step) {
-                const Rgb p = At(centre + Vector3(dx, dy, 0.0f));
+                const Rgba p = At(centre + Vector3(dx, dy, 0.0f));
                 white += (p.r > 230 && p.g > 230 && p.b > 230) ? 1 : 0;
             }
         }
@@ -132,7 +113,7 @@ protected:
     static constexpr int64_t kFrame = TimeControl::kTicksPerSecond / 60;
     static constexpr int kTravelFrames = 45;
     HeadlessSystem screen{{.screenWidth = 1080, .screenHeight = 1920, .dataDirectory = "./"}};
-    SDL_Surface* surface = nullptr;
+    Picture picture{kWidth, kHeight};
     float pixelsPerUnit = 1.0f;
     std::vector<Chain> chains;
 };
@@ -151,7 +132,7 @@ TEST_F(BallPicture, ChainsShowTheirColorsNumbersShadowsAndTrails) {
     Travel();
     Render("balls.png");
 
-    const Rgb background = Bytes(ColorSet::_Color_Background());
+    const Rgba background = Bytes(ColorSet::_Color_Background());
     ExpectNear(At({-10.0f, 10.0f, 0.0f}), background, 2);
     struct Sample {
         const Ball* ball;
@@ -174,13 +155,13 @@ TEST_F(BallPicture, ChainsShowTheirColorsNumbersShadowsAndTrails) {
     // The shadow peeks out at the lower left: the background lightened by the 0.3 white.
     const Vector3 head = player.balls[0]->_transform->localPosition;
     const float r6 = InGame_Imp::GetBallRadius_ByPower(6);
-    const Rgb shadow = At(head + Vector3(-0.45f * r6, -r6 - 0.12f, 0.0f));
+    const Rgba shadow = At(head + Vector3(-0.45f * r6, -r6 - 0.12f, 0.0f));
     EXPECT_GT(shadow.r, background.r + 40);
     EXPECT_LT(shadow.r, 140);
     // The trail fades behind the tail of the pick-up chain, which runs down.
     const Vector3 tail = pickUp.balls[1]->_transform->localPosition;
-    const Rgb nearTrail = At(tail + Vector3(0.0f, 2.0f, 0.0f));
-    const Rgb farTrail = At(tail + Vector3(0.0f, 7.0f, 0.0f));
+    const Rgba nearTrail = At(tail + Vector3(0.0f, 2.0f, 0.0f));
+    const Rgba farTrail = At(tail + Vector3(0.0f, 7.0f, 0.0f));
     EXPECT_GT(nearTrail.g, farTrail.g);
     EXPECT_GT(farTrail.g, background.g);
 }
@@ -203,7 +184,7 @@ TEST_F(BallPicture, NumbersUpToThreeDigitsFitInsideTheirDisc) {
         SCOPED_TRACE(ball->_Power());
         const Vector3 centre = ball->_transform->localPosition;
         EXPECT_GT(WhitePixels(centre, 0.5f), 8);
-        const Rgb enemy = Bytes(ColorSet::_Color_Enemy());
+        const Rgba enemy = Bytes(ColorSet::_Color_Enemy());
         for (float x : {-1.85f, 1.85f}) {
             ExpectNear(At(centre + Vector3(x, 0.0f, 0.0f)), enemy, 3);
         }

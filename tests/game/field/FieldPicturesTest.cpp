@@ -3,8 +3,6 @@
 // checks compare regions and colors with a tolerance, never whole images.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -13,7 +11,7 @@
 #include "game/Stage.h"
 #include "game/field/FieldWorld.h"
 #include "look/ColorSet.h"
-#include "platform/sdl/render/Screenshot.h"
+#include "platform/render/Picture.h"
 #include "scene/CameraRig.h"
 #include "scene/StageTemplate.h"
 
@@ -21,10 +19,6 @@ namespace {
 
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
-
-struct Rgb {
-    int r, g, b;
-};
 
 class FieldPicturesTest : public FieldWorld {
 protected:
@@ -37,12 +31,7 @@ protected:
         stage = BuildStage();
         stage->Initialize();
         stage->SetScaleRatio(1.0f);
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(surface, nullptr);
-    }
-    void TearDown() override {
-        SDL_FreeSurface(surface);
-        FieldWorld::TearDown();
+        ASSERT_NE(picture.surface(), nullptr);
     }
 
     // Two warnings at their peak, 0.3 s after they were made.
@@ -56,47 +45,36 @@ protected:
         }
     }
     void Render(const std::string& name) {
-        ASSERT_TRUE(RenderSceneToSurface(surface));
+        ASSERT_TRUE(picture.Render());
         const std::string path = std::string(PLIMBO_FIELD_PICTURES) + "/" + name;
         ASSERT_TRUE(RenderSceneToPng(path + ".png", kWidth, kHeight));
     }
     // The pixel at a world point of the field.
-    Rgb At(float x, float y) const {
+    Rgba At(float x, float y) const {
         const Vector3 screen = cameras->_mainCamera->WorldToScreenPoint({x, y, 0.0f});
         const int px = static_cast<int>(screen.x / 1080.0f * kWidth);
         const int py = kHeight - 1 - static_cast<int>(screen.y / 1920.0f * kHeight);
-        const auto* row = static_cast<const uint8_t*>(surface->pixels) + py * surface->pitch;
-        const uint32_t argb = reinterpret_cast<const uint32_t*>(row)[px];
-        return {static_cast<int>((argb >> 16) & 255u), static_cast<int>((argb >> 8) & 255u),
-                static_cast<int>(argb & 255u)};
+        return picture.At(px, py);
     }
-    static Rgb Bytes(Color c) {
-        return {static_cast<int>(std::lround(c.r * 255.0f)),
-                static_cast<int>(std::lround(c.g * 255.0f)),
-                static_cast<int>(std::lround(c.b * 255.0f))};
-    }
-    static int Distance(Rgb p, Rgb q) {
-        return std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
-    }
-    static int Spread(Rgb p) { return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}); }
+    static int Spread(Rgba p) { return std::max({p.r, p.g, p.b}) - std::min({p.r, p.g, p.b}); }
 
     CameraController_Imp* cameras = nullptr;
     Stage* stage = nullptr;
-    SDL_Surface* surface = nullptr;
+    Picture picture{kWidth, kHeight};
 };
 
 TEST_F(FieldPicturesTest, FrameLinesAndTwoSpawnWarnings) {
     ShowTwoWarnings();
     Render("field_warnings");
-    const Rgb background = Bytes(ColorSet::_Color_Background());
+    const Rgba background = Bytes(ColorSet::_Color_Background());
     EXPECT_LE(Distance(At(3.0f, -3.0f), background), 6);
     // The frame: a line just outside the top and bottom edges. The side lines lie just outside
     // the view, which on a 9:16 screen is exactly as wide as the field.
     EXPECT_LE(Distance(At(0.0f, -9.95f), Bytes(ColorSet::_Color_Line())), 60);
     EXPECT_LE(Distance(At(-5.0f, 9.95f), Bytes(ColorSet::_Color_Line())), 60);
     // The bands: tinted toward their chain color at the edge, fading toward the inside.
-    const Rgb left = At(-11.8f, -4.0f);
-    const Rgb top = At(4.0f, 9.7f);
+    const Rgba left = At(-11.8f, -4.0f);
+    const Rgba top = At(4.0f, 9.7f);
     EXPECT_GT(Distance(left, background), 20);
     EXPECT_GT(Distance(top, background), 20);
     EXPECT_LT(Distance(At(-11.8f, -4.0f), Bytes(ColorSet::_Color_Enemy())),
@@ -108,14 +86,14 @@ TEST_F(FieldPicturesTest, FrameLinesAndTwoSpawnWarnings) {
 
 TEST_F(FieldPicturesTest, GrayFadeStartsFromTheUnchangedPictureAndEndsGray) {
     ShowTwoWarnings();
-    ASSERT_TRUE(RenderSceneToSurface(surface));
-    const Rgb bandBefore = At(-11.8f, -4.0f);
-    const Rgb backgroundBefore = At(3.0f, -3.0f);
+    ASSERT_TRUE(picture.Render());
+    const Rgba bandBefore = At(-11.8f, -4.0f);
+    const Rgba backgroundBefore = At(3.0f, -3.0f);
 
     cameras->SetGrayScale(0.0f, 1.0f, 0.6f, {});
     Frame(1.0 / 60.0);
     cameras->LateUpdate();
-    ASSERT_TRUE(RenderSceneToSurface(surface));
+    ASSERT_TRUE(picture.Render());
     EXPECT_LE(Distance(At(-11.8f, -4.0f), bandBefore), 3);
     EXPECT_LE(Distance(At(3.0f, -3.0f), backgroundBefore), 3);
 

@@ -12,44 +12,11 @@
 
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/render.h"
+#include "platform/render/Picture.h"
 #include "platform/scene.h"
 #include "platform/sdl/render/Screenshot.h"
 #include "platform/system.h"
 #include "platform/time.h"
-
-struct Rgba {
-    int r = 0, g = 0, b = 0, a = 0;
-};
-
-// An ARGB picture of the scene, read pixel by pixel (row 0 at the top).
-class Picture {
-public:
-    Picture(int width, int height)
-        : _surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)) {
-    }
-    Picture(const Picture&) = delete;
-    Picture& operator=(const Picture&) = delete;
-    ~Picture() { SDL_FreeSurface(_surface); }
-
-    bool Render() { return RenderSceneToSurface(_surface); }
-    SDL_Surface* surface() const { return _surface; }
-    int width() const { return _surface->w; }
-    int height() const { return _surface->h; }
-    Rgba At(int x, int y) const {
-        const auto* row = reinterpret_cast<const uint32_t*>(
-            static_cast<const uint8_t*>(_surface->pixels) + y * _surface->pitch);
-        const uint32_t p = row[x];
-        return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
-                static_cast<int>(p & 0xFF), static_cast<int>(p >> 24)};
-    }
-    // World point to pixel under the default camera of a 200 x 200 screen drawn 1:1.
-    Rgba AtWorld(float x, float y) const {
-        return At(static_cast<int>(100.0f + x), static_cast<int>(100.0f - y));
-    }
-
-private:
-    SDL_Surface* _surface;
-};
 
 class RenderTest : public ::testing::Test {
 protected:

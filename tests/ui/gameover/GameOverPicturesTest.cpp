@@ -2,16 +2,13 @@
 // signed in and out, in English and Korean, over a stand-in for the grayed field. The checks
 // look at a few telling pixels; with PLIMBO_GAMEOVER_PICTURES=DIR in the environment the
 // pictures are also written there as PNG files, to be looked at.
-#include <SDL.h>
-
-#include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "GameOverFixture.h"
 #include "look/FontHolder.h"
 #include "platform/render.h"
-#include "platform/sdl/render/Screenshot.h"
+#include "platform/render/Picture.h"
 
 namespace {
 
@@ -21,19 +18,13 @@ constexpr int kHeight = 960;
 // A mid-gray ball at the top-left corner of the screen.
 constexpr Vector2 kCornerBall{-560.0f, 880.0f};
 
-struct Rgb {
-    int r, g, b;
-};
-
 class GameOverPicturesTest : public GameOverTest {
 protected:
     void SetUp() override {
         GameOverTest::SetUp();
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-        ASSERT_NE(surface, nullptr);
+        ASSERT_NE(picture.surface(), nullptr);
     }
     void TearDown() override {
-        SDL_FreeSurface(surface);
         FontHolder::_currentFont = nullptr;
         GameOverTest::TearDown();
     }
@@ -77,7 +68,7 @@ protected:
     }
 
     void Render(const std::string& name) {
-        ASSERT_TRUE(RenderSceneToSurface(surface));
+        ASSERT_TRUE(picture.Render());
         if (const char* dir = std::getenv("PLIMBO_GAMEOVER_PICTURES")) {
             ASSERT_TRUE(RenderSceneToPng(std::string(dir) + "/" + name + ".png", 1080, 1920));
         }
@@ -85,25 +76,11 @@ protected:
 
     // The pixel at a point of the layout (the 1280 x 1920 layout fills this 9:16 picture's
     // height, so 1920 units are kHeight pixels).
-    Rgb At(Vector3 ui) const {
-        const float perUnit = static_cast<float>(kHeight) / 1920.0f;
-        const int x = static_cast<int>(kWidth * 0.5f + ui.x * perUnit);
-        const int y = static_cast<int>(kHeight * 0.5f - ui.y * perUnit);
-        const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
-        const uint32_t argb = reinterpret_cast<const uint32_t*>(row)[x];
-        return {static_cast<int>((argb >> 16) & 255u), static_cast<int>((argb >> 8) & 255u),
-                static_cast<int>(argb & 255u)};
-    }
-    static Rgb Bytes(Color c) {
-        return {static_cast<int>(std::lround(c.r * 255.0f)),
-                static_cast<int>(std::lround(c.g * 255.0f)),
-                static_cast<int>(std::lround(c.b * 255.0f))};
-    }
-    static int Distance(Rgb p, Rgb q) {
-        return std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+    Rgba At(Vector3 ui) const {
+        return picture.AtCentred({ui.x, ui.y}, static_cast<float>(kHeight) / 1920.0f);
     }
 
-    SDL_Surface* surface = nullptr;
+    Picture picture{kWidth, kHeight};
 };
 
 TEST_F(GameOverPicturesTest, FinishedScreens) {
@@ -128,10 +105,10 @@ TEST_F(GameOverPicturesTest, FinishedScreens) {
         Render(c.name);
 
         // The dimmer reaches the corners: the gray ball there keeps little of its 128.
-        const Rgb corner = At({kCornerBall.x, kCornerBall.y, 0.0f});
+        const Rgba corner = At({kCornerBall.x, kCornerBall.y, 0.0f});
         EXPECT_LT(corner.r + corner.g + corner.b, 3 * 50);
         // The discs of home and restart are orange at their rim (the icons sit in the middle).
-        const Rgb orange = Bytes(ColorSet::_Color_TextOrange());
+        const Rgba orange = Bytes(ColorSet::_Color_TextOrange());
         for (UIButton* button : {screen->_button_BackToHome, screen->_button_Restart}) {
             const Vector3 rim = button->transform().localPosition + Vector3(0.0f, 56.0f, 0.0f);
             EXPECT_LE(Distance(At(rim), orange), 30) << button->gameObject().name;

@@ -1,18 +1,16 @@
 // Pictures of the seven tutorial pages, fully open over the opaque dimmer, in English and
 // Korean. With PLIMBO_HOWTOPLAY_PICTURES=DIR in the environment they are written there as PNG
 // files, to be looked at; without it the pages are only laid out and drawn off screen.
-#include <SDL.h>
-
 #include <cstdlib>
 #include <string>
 
-#include "../screens/ScreensFixture.h"
 #include "look/FontHolder.h"
-#include "platform/sdl/render/Screenshot.h"
+#include "platform/render/Picture.h"
 #include "platform/sdl/render/UITextMeasure.h"
 #include "scene/FaderTemplate.h"
 #include "scene/HowToPlayTemplate.h"
 #include "ui/howtoplay/HowToPlay.h"
+#include "ui/screens/ScreensFixture.h"
 
 namespace {
 
@@ -27,10 +25,8 @@ protected:
             FontHolder::FindFont(korean ? FontHolder::KoreanSource : FontHolder::EnglishSource);
         ASSERT_NE(FontHolder::_currentFont, nullptr);
         InstallUITextMeasure();
-        surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
     }
     void TearDown() override {
-        SDL_FreeSurface(surface);
         FontHolder::_currentFont = nullptr;
         ScreensTest::TearDown();
     }
@@ -47,7 +43,7 @@ protected:
     // What a frame does before drawing: new behaviours start.
     void Frame() { Scene::AwakeAndStartNewBehaviours(); }
 
-    SDL_Surface* surface = nullptr;
+    Picture picture{540, 960};
 };
 
 TEST_P(HowToPlayPictureTest, EveryPageDraws) {
@@ -60,7 +56,7 @@ TEST_P(HowToPlayPictureTest, EveryPageDraws) {
     const std::string language = GetParam() == SystemLanguage::Korean ? "ko" : "en";
     for (int page = 1; page <= 7; ++page) {
         Frame();
-        ASSERT_TRUE(RenderSceneToSurface(surface)) << page;
+        ASSERT_TRUE(picture.Render()) << page;
         if (dir != nullptr) {
             const std::string path =
                 std::string(dir) + "/howtoplay_" + language + "_" + std::to_string(page) + ".png";

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "../screens/ScreensFixture.h"
 #include "scene/FaderTemplate.h"
 #include "scene/HowToPlayTemplate.h"
 #include "ui/howtoplay/HowToPlay.h"
@@ -15,6 +14,7 @@
 #include "ui/howtoplay/HowToPlay_Initializer_05.h"
 #include "ui/howtoplay/HowToPlay_Initializer_06.h"
 #include "ui/howtoplay/HowToPlay_Initializer_07.h"
+#include "ui/screens/ScreensFixture.h"
 
 namespace {
 

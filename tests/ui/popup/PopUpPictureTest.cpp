@@ -1,7 +1,6 @@
 // The four panels fully open over the dimmer, in English and Korean, drawn by the software
 // renderer and checked at telling pixels. With PLIMBO_POPUP_PICTURES=DIR in the environment
 // the pictures are also written there as PNG files, to be looked at.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,7 +8,7 @@
 
 #include "PopUpFixture.h"
 #include "look/FontHolder.h"
-#include "platform/sdl/render/Screenshot.h"
+#include "platform/render/Picture.h"
 
 namespace {
 constexpr int kWidth = 540;
@@ -27,10 +26,8 @@ protected:
         PopUpController::Initialize(nullptr);
         // The authored colors of the undecorated pills land when the scene starts.
         Scene::AwakeAndStartNewBehaviours();
-        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     }
     void TearDown() override {
-        SDL_FreeSurface(surface);
         FontHolder::_currentFont = nullptr;
         PopUpTest::TearDown();
     }
@@ -45,7 +42,7 @@ protected:
     }
 
     void Render(const std::string& name) {
-        ASSERT_TRUE(RenderSceneToSurface(surface));
+        ASSERT_TRUE(picture.Render());
         if (const char* dir = std::getenv("PLIMBO_POPUP_PICTURES")) {
             const char* language = GetParam() == SystemLanguage::Korean ? "_ko" : "_en";
             ASSERT_TRUE(
@@ -53,25 +50,18 @@ protected:
         }
     }
 
-    // The pixel at a point of the layout (1280 x 1920 units letterboxed into the surface).
-    SDL_Color At(Vector2 ui) const {
-        const float perUnit = static_cast<float>(kHeight) / UIRoot::kHeight;
-        const int x = static_cast<int>(kWidth * 0.5f + ui.x * perUnit);
-        const int y = static_cast<int>(kHeight * 0.5f - ui.y * perUnit);
-        const auto* row = reinterpret_cast<const uint32_t*>(
-            static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
-        const uint32_t p = row[x];
-        return {static_cast<Uint8>((p >> 16) & 0xFF), static_cast<Uint8>((p >> 8) & 0xFF),
-                static_cast<Uint8>(p & 0xFF), 255};
+    // The pixel at a point of the layout (1280 x 1920 units letterboxed into the picture).
+    Rgba At(Vector2 ui) const {
+        return picture.AtCentred(ui, static_cast<float>(kHeight) / UIRoot::kHeight);
     }
-    static void ExpectNear(SDL_Color seen, Color wanted, int tolerance, const std::string& what) {
+    static void ExpectNear(Rgba seen, Color wanted, int tolerance, const std::string& what) {
         EXPECT_NEAR(seen.r, wanted.r * 255.0f, tolerance) << what;
         EXPECT_NEAR(seen.g, wanted.g * 255.0f, tolerance) << what;
         EXPECT_NEAR(seen.b, wanted.b * 255.0f, tolerance) << what;
     }
 
     HeadlessSystem screen{{.screenWidth = kWidth, .screenHeight = kHeight, .dataDirectory = "./"}};
-    SDL_Surface* surface = nullptr;
+    Picture picture{kWidth, kHeight};
 };
 
 // Each panel: its frame on the left edge, its dark body inside, and the dimmed screen outside.
@@ -89,7 +79,7 @@ TEST_P(PopUpPicture, PanelsShowFrameBodyAndDimmer) {
         Render(panel.name);
         ExpectNear(At({-440.0f + 3.0f, 0.0f}), ColorSet::_Color_ButtonFrame(), 24, panel.name);
         ExpectNear(At({-440.0f + 30.0f, 0.0f}), ColorSet::_Color_ButtonBase(), 24, panel.name);
-        const SDL_Color outside = At({-600.0f, 900.0f});
+        const Rgba outside = At({-600.0f, 900.0f});
         EXPECT_LT(outside.r + outside.g + outside.b, 3 * 80) << panel.name;
     }
     System::Install(&system);
