@@ -46,20 +46,21 @@ bool SdlAudio::Open() {
     if (_open) {
         return true;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        WarnNoDevice(SDL_GetError());
-        return false;
+    if (!_subsystemStarted) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            WarnNoDevice(SDL_GetError());
+            return false;
+        }
+        _subsystemStarted = true;
     }
     if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kChunkFrames) != 0) {
         WarnNoDevice(Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Uint16 format = 0;
     Mix_QuerySpec(&_deviceRate, &format, &_deviceChannels);
     if (format != AUDIO_S16SYS || _deviceRate <= 0 || _deviceChannels <= 0) {
         Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         WarnNoDevice("unsupported sample format");
         return false;
     }
@@ -74,9 +75,16 @@ bool SdlAudio::Open() {
 }
 
 void SdlAudio::Close() {
-    if (!_open) {
-        return;
+    if (_open) {
+        CloseDevice();
     }
+    if (_subsystemStarted) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        _subsystemStarted = false;
+    }
+}
+
+void SdlAudio::CloseDevice() {
     Mix_HaltChannel(-1);
     for (const auto& sample : _samples) {
         Mix_FreeChunk(sample->chunk);  // frees the header only: the samples are ours
@@ -85,7 +93,6 @@ void SdlAudio::Close() {
     _voices.clear();
     _freeChannels.clear();
     Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     _open = false;
 }
 

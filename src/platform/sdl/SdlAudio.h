@@ -65,10 +65,14 @@ private:
     void Start(Voice& voice);
     void ApplyVolume(Voice& voice);
     void Halt(Voice& voice);
+    void CloseDevice();
     void WarnNoDevice(const char* reason);
     int AllocateChannel();
 
     bool _open = false;
+    // SDL's audio subsystem, kept from Open to Close even without a device: stopping it waits
+    // for its device-watching thread, which would hold up the first frame.
+    bool _subsystemStarted = false;
     bool _warnedDevice = false;
     bool _warnedPitch = false;
     bool _warnedPlay = false;

@@ -139,6 +139,9 @@ void SdlHost::EndFrame() {
         _audio->Update();
     }
     SDL_RenderPresent(_renderer);
+    if (!_firstPresented) {
+        _firstPresented = std::chrono::steady_clock::now();
+    }
     WaitForDeadline(_limiter.Deadline(NowTicks()));
 }
 

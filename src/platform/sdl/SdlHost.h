@@ -7,8 +7,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,11 @@ public:
     SDL_Window* window() const { return _window; }
     SDL_Renderer* renderer() const { return _renderer; }
     const Letterbox& letterbox() const { return _letterbox; }
+    // When the first frame's present returned (steady clock); nothing before it. Start-up is
+    // measured to here.
+    std::optional<std::chrono::steady_clock::time_point> firstPresented() const {
+        return _firstPresented;
+    }
 
     // SdlHost_Notice.cpp: a short message over the picture for a moment ("Copied to
     // clipboard"); drawn after the scene, until Close.
@@ -111,6 +118,8 @@ private:
     bool _paused = false;  // the pause state last delivered
     bool _closing = false;
     bool _audioSuspended = false;
+
+    std::optional<std::chrono::steady_clock::time_point> _firstPresented;
 
     SdlOverlay* _overlay = nullptr;
     bool _gameFocused = true;  // the focus last delivered: the window's, unless overlaid

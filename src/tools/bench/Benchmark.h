@@ -12,9 +12,12 @@
 #include <vector>
 
 struct BenchOptions {
-    int frames = 600;  // measured frames (or iterations) per round
-    int warmup = 60;   // frames run before measuring
-    int rounds = 2;    // alternating rounds, where a benchmark compares two modes
+    int frames = 600;   // measured frames (or iterations) per round
+    int warmup = 60;    // frames run before measuring
+    int rounds = 2;     // alternating rounds, where a benchmark compares two modes
+    int launches = 10;  // start-ups of each program, alternating
+    std::string game;   // the game's executable; empty: beside this program in the build tree
+    std::string bare;   // the bare SDL program's, likewise
 };
 
 struct BenchMetric {
@@ -23,11 +26,18 @@ struct BenchMetric {
     std::string unit;
 };
 
+// A figure the release must meet: the metric at most `limit`.
+struct BenchTarget {
+    std::string metric;
+    double limit = 0.0;
+};
+
 struct BenchResult {
     bool ok = true;
     std::string error;  // why it could not run, when !ok
     std::vector<BenchMetric> metrics;
     std::vector<std::pair<std::string, std::string>> notes;  // conditions worth reporting
+    std::vector<BenchTarget> targets;
 };
 
 struct Benchmark {

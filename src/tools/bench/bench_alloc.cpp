@@ -29,6 +29,7 @@ BenchResult Run(const BenchOptions& options) {
         {"bytes", static_cast<double>(steady.bytes) / frames, "per frame"},
         {"warmup_allocations", static_cast<double>(warmup.all), "total"},
     };
+    result.targets = {{"allocations", 0.0}};
     result.notes = {{"renderer", rig.window().description()},
                     {"frames", std::to_string(options.warmup) + " warm-up, " +
                                    std::to_string(options.frames) + " counted"}};

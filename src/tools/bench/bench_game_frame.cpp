@@ -465,6 +465,7 @@ BenchResult RunWork(const BenchOptions& options) {
          "ms per frame, first frames after a continue (not in median)"},
         {"chains_median", SampleStats::Of(s.chains).median, "chains on the field"},
     };
+    result.targets = {{"allocations_quiet", 0.0}};
     result.notes = FieldNotes(s);
     return result;
 }
@@ -523,7 +524,12 @@ BenchResult RunRender(const BenchOptions& options) {
         {"draw_median", SampleStats::Of(s.draw).median, "ms per frame (drawing, before present)"},
         {"work_median_quiet", quiet.median, "ms per frame without events (game work)"},
         {"chains_median", SampleStats::Of(s.chains).median, "chains on the field"},
+        {"frames_over_33ms",
+         static_cast<double>(
+             std::count_if(s.frame.begin(), s.frame.end(), [](double ms) { return ms > 33.0; })),
+         "frames longer than two 60 Hz frames"},
     };
+    result.targets = {{"frames_over_33ms", 0.0}};
     result.notes = FieldNotes(s);
     result.notes.insert(
         result.notes.begin(),

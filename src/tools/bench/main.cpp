@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,43 @@ bool Selected(const Benchmark& b, const std::vector<std::string>& only) {
     return false;
 }
 
+// Every target of the benchmarks that ran, with the figure measured against it.
+struct Verdict {
+    std::string benchmark;
+    BenchTarget target;
+    std::optional<double> value;  // nothing when the metric was not measured
+    bool pass() const { return value && *value <= target.limit; }
+};
+
+std::vector<Verdict> Verdicts(const std::vector<Ran>& ran) {
+    std::vector<Verdict> verdicts;
+    for (const Ran& r : ran) {
+        for (const BenchTarget& t : r.result.targets) {
+            Verdict v{r.benchmark->name, t, std::nullopt};
+            for (const BenchMetric& m : r.result.metrics) {
+                if (m.name == t.metric) {
+                    v.value = m.value;
+                }
+            }
+            verdicts.push_back(v);
+        }
+    }
+    return verdicts;
+}
+
+void PrintSummary(const std::vector<Verdict>& verdicts) {
+    if (verdicts.empty()) {
+        return;
+    }
+    std::printf("\n%-16s %-26s %14s %10s  %s\n", "target", "metric", "value", "limit", "verdict");
+    for (const Verdict& v : verdicts) {
+        const std::string value = v.value ? std::to_string(*v.value) : "-";
+        std::printf("%-16s %-26s %14s %10.3f  %s\n", v.benchmark.c_str(), v.target.metric.c_str(),
+                    value.c_str(), v.target.limit,
+                    v.value ? (v.pass() ? "pass" : "FAIL") : "not measured");
+    }
+}
+
 void PrintTable(const std::vector<Ran>& ran) {
     std::printf("%-16s %-26s %14s  %s\n", "benchmark", "metric", "value", "unit");
     for (const Ran& r : ran) {
@@ -58,12 +96,15 @@ void PrintTable(const std::vector<Ran>& ran) {
             std::printf("%s: %s = %s\n", r.benchmark->name.c_str(), key.c_str(), value.c_str());
         }
     }
+    PrintSummary(Verdicts(ran));
 }
 
 void PrintJson(const std::vector<Ran>& ran, const BenchOptions& options) {
     nlohmann::json out;
-    out["options"] = {
-        {"frames", options.frames}, {"warmup", options.warmup}, {"rounds", options.rounds}};
+    out["options"] = {{"frames", options.frames},
+                      {"warmup", options.warmup},
+                      {"rounds", options.rounds},
+                      {"launches", options.launches}};
     out["benchmarks"] = nlohmann::json::array();
     for (const Ran& r : ran) {
         nlohmann::json b{{"name", r.benchmark->name},
@@ -81,6 +122,14 @@ void PrintJson(const std::vector<Ran>& ran, const BenchOptions& options) {
             b["notes"][key] = value;
         }
         out["benchmarks"].push_back(std::move(b));
+    }
+    out["targets"] = nlohmann::json::array();
+    for (const Verdict& v : Verdicts(ran)) {
+        out["targets"].push_back({{"benchmark", v.benchmark},
+                                  {"metric", v.target.metric},
+                                  {"limit", v.target.limit},
+                                  {"value", v.value ? nlohmann::json(*v.value) : nlohmann::json()},
+                                  {"pass", v.pass()}});
     }
     std::cout << out.dump(2) << "\n";
 }
@@ -102,6 +151,11 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     app.add_option("--rounds", options.rounds, "alternating rounds of compared modes")
         ->check(CLI::PositiveNumber);
+    app.add_option("--launches", options.launches, "start-ups of each program, alternating")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--game", options.game, "the game's executable (default: the build tree's)");
+    app.add_option("--bare", options.bare,
+                   "the bare SDL window program (default: the build tree's)");
     CLI11_PARSE(app, argc, argv);
 
     if (list) {

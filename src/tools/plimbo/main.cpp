@@ -1,5 +1,10 @@
 // The game on the desktop: the SDL backends installed behind the seam, the authored scene,
 // and the host loop until the window closes.
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cstdio>
+
 #include "platform/ads.h"
 #include "platform/audio.h"
 #include "platform/crashreport.h"
@@ -21,7 +26,27 @@
 #include "platform/webview.h"
 #include "scene/MainScene.h"
 
-int main(int /*argc*/, char* /*argv*/[]) {
+namespace {
+// Start-up measurement: the steady clock's reading (CLOCK_MONOTONIC, in nanoseconds) when the
+// first frame's present returned, as one line on standard output.
+void ReportFirstFrame(const SdlHost& host) {
+    if (const auto presented = host.firstPresented()) {
+        const auto ns =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(presented->time_since_epoch());
+        std::printf("first-frame-presented %lld\n", static_cast<long long>(ns.count()));
+        std::fflush(stdout);
+    }
+}
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    CLI::App app{"PLIMBO"};
+    bool firstFrameReport = false;
+    app.add_flag("--first-frame-report", firstFrameReport,
+                 "show one frame, print when it was presented (CLOCK_MONOTONIC nanoseconds) "
+                 "and quit");
+    CLI11_PARSE(app, argc, argv);
+
     SdlSystem system;
     System::Install(&system);
     InstallUITextMeasure();  // interface labels measure with the real fonts
@@ -52,7 +77,12 @@ int main(int /*argc*/, char* /*argv*/[]) {
     BuildMainScene();
     HostLoop loop(host);
     loop.Start();
-    loop.Run();
+    if (firstFrameReport) {
+        loop.RunFrame();
+        ReportFirstFrame(host);
+    } else {
+        loop.Run();
+    }
 
     // Objects go first: their sources still reach the audio and their saves the system.
     Scene::Clear();

@@ -31,7 +31,12 @@ TTF_Font* FontCache::Get(const FontFace& face, int pointSize) {
     if (std::find(_failedFiles.begin(), _failedFiles.end(), face.file) != _failedFiles.end()) {
         return nullptr;
     }
-    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), pointSize, face.faceIndex);
+    const std::vector<uint8_t>* bytes = BytesOf(face.file);
+    SDL_RWops* stream = bytes != nullptr
+                            ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()))
+                            : nullptr;
+    TTF_Font* font =
+        stream != nullptr ? TTF_OpenFontIndexRW(stream, 1, pointSize, face.faceIndex) : nullptr;
     if (font == nullptr) {
         Log::Error("Cannot open font " + face.file + ": " + TTF_GetError());
         _failedFiles.push_back(face.file);
@@ -41,6 +46,30 @@ TTF_Font* FontCache::Get(const FontFace& face, int pointSize) {
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     _fonts.push_back({face, pointSize, font});
     return font;
+}
+
+const std::vector<uint8_t>* FontCache::BytesOf(const std::string& file) {
+    for (const std::unique_ptr<FileBytes>& f : _files) {
+        if (f->file == file) {
+            return &f->bytes;
+        }
+    }
+    size_t size = 0;
+    void* data = SDL_LoadFile(file.c_str(), &size);
+    if (data == nullptr || size == 0 || size > static_cast<size_t>(INT32_MAX)) {
+        SDL_free(data);
+        if (data != nullptr) {
+            SDL_SetError("the file is empty or too large");
+        }
+        return nullptr;
+    }
+    auto loaded = std::make_unique<FileBytes>();
+    loaded->file = file;
+    const auto* first = static_cast<const uint8_t*>(data);
+    loaded->bytes.assign(first, first + size);
+    SDL_free(data);
+    _files.push_back(std::move(loaded));
+    return &_files.back()->bytes;
 }
 
 int FontCache::PointSizeFor(const FontFace& face, float linePixels) {

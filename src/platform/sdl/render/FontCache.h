@@ -1,9 +1,13 @@
 // Open SDL_ttf fonts, one per (file, face, point size, synthetic style), kept until the cache
-// goes; and the sizes and vertical metrics that text layout needs.
+// goes; and the sizes and vertical metrics that text layout needs. A font file is read into
+// memory once and every size opened from those bytes: FreeType reading a file stream seeks and
+// reads for each glyph, which made the first frame's text slow to rasterise.
 #pragma once
 
 #include <SDL_ttf.h>
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +43,15 @@ private:
         FontFace face;
         float linePerPoint = 0.0f;
     };
+    struct FileBytes {
+        std::string file;
+        std::vector<uint8_t> bytes;
+    };
+    // The whole file, read on first use; nullptr when it cannot be read.
+    const std::vector<uint8_t>* BytesOf(const std::string& file);
+
+    // The open fonts read from these; they are closed first.
+    std::vector<std::unique_ptr<FileBytes>> _files;
     std::vector<Entry> _fonts;
     std::vector<Probe> _probes;
     std::vector<std::string> _failedFiles;

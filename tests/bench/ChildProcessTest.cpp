@@ -1,0 +1,62 @@
+// The start-up benchmark trusts ChildProcess for the game's output, exit and peak memory; a
+// program that hangs or fails must come back as a failure, never as a measurement.
+#include "tools/bench/ChildProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+using namespace std::chrono_literals;
+
+ChildRun Shell(const std::string& script, const ChildProcess::Environment& extra = {},
+               std::chrono::milliseconds limit = 20s, const std::string& marker = "") {
+    return ChildProcess::Run("/bin/sh", {"-c", script}, extra, limit, marker);
+}
+
+TEST(ChildProcess, ReadsStandardOutputAndErrorToTheEnd) {
+    const ChildRun run = Shell("echo out; echo err >&2; echo last");
+    EXPECT_TRUE(run.ok) << run.error;
+    EXPECT_EQ(run.output, "out\nerr\nlast\n");
+    EXPECT_GT(run.maxRssKiB, 0);
+}
+
+// The child's own peak is read while it runs: after the marker, before it exits.
+TEST(ChildProcess, ReadsTheChildsPeakAtTheMarker) {
+    const ChildRun marked = Shell("echo ready; sleep 0.2", {}, 20s, "ready");
+    EXPECT_TRUE(marked.ok) << marked.error;
+    EXPECT_GT(marked.markPeakKiB, 0);
+    EXPECT_EQ(Shell("echo ready").markPeakKiB, 0);  // no marker asked for
+}
+
+TEST(ChildProcess, ExtraEnvironmentOverridesInherited) {
+    setenv("PLIMBO_CHILD_TEST", "inherited", 1);
+    const ChildRun run = Shell("echo \"$PLIMBO_CHILD_TEST $HOME_SET\"",
+                               {{"PLIMBO_CHILD_TEST", "given"}, {"HOME_SET", "yes"}});
+    unsetenv("PLIMBO_CHILD_TEST");
+    EXPECT_EQ(run.output, "given yes\n");
+}
+
+TEST(ChildProcess, FailuresAreNotMeasurements) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    for (const Case& c :
+         {Case{"exit 3", "exited with status 3"}, Case{"kill -TERM $$", "killed by signal"}}) {
+        const ChildRun run = Shell(c.script);
+        EXPECT_FALSE(run.ok) << c.script;
+        EXPECT_NE(run.error.find(c.error), std::string::npos) << run.error;
+    }
+    const ChildRun missing = ChildProcess::Run("/nonexistent/program", {}, {}, 20s);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_NE(missing.error.find("/nonexistent/program"), std::string::npos) << missing.error;
+}
+
+TEST(ChildProcess, KillsAProgramPastItsLimit) {
+    const ChildRun run = Shell("echo started; exec sleep 30", {}, 300ms);
+    EXPECT_FALSE(run.ok);
+    EXPECT_NE(run.error.find("did not finish"), std::string::npos) << run.error;
+    EXPECT_EQ(run.output, "started\n");
+}
+}  // namespace
