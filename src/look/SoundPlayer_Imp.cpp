@@ -1,5 +1,6 @@
 #include "look/SoundPlayer_Imp.h"
 
+#include <future>
 #include <type_traits>
 
 #include "look/SoundSynth.h"
@@ -42,8 +43,13 @@ void SoundPlayer_Imp::SynthesiseClips() {
     const auto& effects = SoundSynth::Effects();
     static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(effects)>> ==
                   std::tuple_size_v<decltype(fields)>);
+    // Pure arithmetic on samples, and the slowest part of start-up: the four run side by side.
+    std::array<std::future<PcmClip>, 4> samples;
     for (size_t i = 0; i < fields.size(); ++i) {
-        synthesised[i] = std::make_unique<AudioClip>(effects[i].synthesise().ToAudioClip());
+        samples[i] = std::async(std::launch::async, effects[i].synthesise);
+    }
+    for (size_t i = 0; i < fields.size(); ++i) {
+        synthesised[i] = std::make_unique<AudioClip>(samples[i].get().ToAudioClip());
         this->*fields[i] = synthesised[i].get();
     }
 }

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <string>
 
 #include "platform/log.h"
 #include "platform/sdl/ScreenNotice.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/render/FontLookup.h"
 #include "platform/sdl/render/SceneRenderer.h"
 #include "platform/time.h"
 
@@ -32,12 +34,16 @@ bool SdlHost::Open() {
     // The game decides when the screen may not sleep; SDL would otherwise always forbid it.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
+    // Work that needs no renderer runs while SDL opens the window: the atlas's pictures, and
+    // fontconfig's start, which the scene's first font lookup would otherwise wait for.
+    std::future<Atlas> atlas = std::async(std::launch::async, [] { return Atlas(); });
+    std::future<void> fontsReady = std::async(std::launch::async, FontLookup::Prepare);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         LogSdlError("Cannot start the video system");
         return false;
     }
     _sdlStarted = true;
-    if (!CreateWindow()) {
+    if (!CreateWindow(atlas)) {
         Close();
         return false;
     }
@@ -47,7 +53,7 @@ bool SdlHost::Open() {
     return true;
 }
 
-bool SdlHost::CreateWindow() {
+bool SdlHost::CreateWindow(std::future<Atlas>& atlas) {
     SDL_Rect usable{0, 0, Letterbox::kLogicalWidth, Letterbox::kLogicalHeight};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
         SDL_GetDisplayBounds(0, &usable);
@@ -70,7 +76,7 @@ bool SdlHost::CreateWindow() {
     if (_renderer == nullptr) {
         return false;
     }
-    _scene = std::make_unique<SceneRenderer>(_renderer);
+    _scene = std::make_unique<SceneRenderer>(_renderer, atlas.get());
     return true;
 }
 

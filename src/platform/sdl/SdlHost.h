@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/TouchTracker.h"
 
+class Atlas;
 class SceneRenderer;
 class SdlOverlay;
 class ScreenNotice;
@@ -70,7 +72,7 @@ public:
     void SetOverlay(SdlOverlay* overlay);
 
 private:
-    bool CreateWindow();
+    bool CreateWindow(std::future<Atlas>& atlas);
     void UpdateLetterbox();
     void ToggleFullscreen();
     void WaitForDeadline(int64_t deadlineTicks);

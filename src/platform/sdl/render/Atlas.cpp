@@ -39,6 +39,21 @@ uint32_t WhiteWithAlpha(float alpha) {
     return (a << 24) | kClearWhite;
 }
 
+// Every texel is white, so both byte orders hold the same words; OpenGL takes ABGR8888 without
+// converting each texel, the software renderer ARGB8888.
+Uint32 TextureFormat(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        return SDL_PIXELFORMAT_ARGB8888;
+    }
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+        if (info.texture_formats[i] == SDL_PIXELFORMAT_ABGR8888) {
+            return SDL_PIXELFORMAT_ABGR8888;
+        }
+    }
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
 int DigitCellWidth(int line) {
     return line * 4 / 5 + 2;
 }
@@ -76,7 +91,7 @@ float SoftEdge(float distance, float radius) {
 }
 }  // namespace
 
-Atlas::Atlas(SDL_Renderer* renderer) {
+Atlas::Atlas() {
     for (int k = 0; k < kDiscSteps; ++k) {
         const int content = LadderSize(kDiscBase, k) + 2 * kRim;
         _discSlots.push_back(AddSlot(content, content));
@@ -115,24 +130,29 @@ Atlas::Atlas(SDL_Renderer* renderer) {
     _white = {(static_cast<float>(white.x) + kWhiteSize * 0.5f) / static_cast<float>(_width),
               (static_cast<float>(white.y) + kWhiteSize * 0.5f) / static_cast<float>(_height)};
 
-    std::vector<uint32_t> pixels(static_cast<size_t>(_width) * static_cast<size_t>(_height),
-                                 kClearWhite);
-    Rasterise(pixels);
-    _texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                 _width, _height);
-    if (_texture == nullptr) {
-        Log::Error(std::string("Cannot create the atlas texture: ") + SDL_GetError());
-        return;
-    }
-    SDL_UpdateTexture(_texture, nullptr, pixels.data(), _width * 4);
-    SDL_SetTextureBlendMode(_texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(_texture, SDL_ScaleModeLinear);
+    _pixels.assign(static_cast<size_t>(_width) * static_cast<size_t>(_height), kClearWhite);
+    Rasterise(_pixels);
 }
 
-Atlas::~Atlas() {
-    if (_texture != nullptr) {
-        SDL_DestroyTexture(_texture);
+Atlas::Atlas(SDL_Renderer* renderer) : Atlas() {
+    Upload(renderer);
+}
+
+bool Atlas::Upload(SDL_Renderer* renderer) {
+    if (_texture != nullptr || _pixels.empty()) {
+        return _texture != nullptr;
     }
+    _texture.reset(SDL_CreateTexture(renderer, TextureFormat(renderer), SDL_TEXTUREACCESS_STATIC,
+                                     _width, _height));
+    if (_texture == nullptr) {
+        Log::Error(std::string("Cannot create the atlas texture: ") + SDL_GetError());
+        return false;
+    }
+    SDL_UpdateTexture(_texture.get(), nullptr, _pixels.data(), _width * 4);
+    SDL_SetTextureBlendMode(_texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(_texture.get(), SDL_ScaleModeLinear);
+    std::vector<uint32_t>().swap(_pixels);
+    return true;
 }
 
 int Atlas::AddSlot(int width, int height) {
@@ -206,6 +226,11 @@ const Atlas::Region& Atlas::SoftDisc(float pixelDiameter) const {
     return _softDiscs[static_cast<size_t>(NearestStep(kDiscBase, pixelDiameter, kSoftSteps))];
 }
 
-const Atlas::DigitLevel& Atlas::Digits(float linePixels) const {
-    return _digits[static_cast<size_t>(NearestStep(kDigitBase, linePixels, kDigitSteps))];
+const Atlas::DigitLevel& Atlas::Digits(float linePixels) {
+    const auto level = static_cast<size_t>(NearestStep(kDigitBase, linePixels, kDigitSteps));
+    if (!_digits[level].loaded && _digitFont != nullptr) {
+        _digits[level].loaded = true;  // a failure is not retried every frame
+        LoadDigitLevel(*_digitFonts, FontLookup::Styled(*_digitFont, _digitStyle), level);
+    }
+    return _digits[level];
 }

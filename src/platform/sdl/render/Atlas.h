@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "platform/render.h"
@@ -35,18 +36,26 @@ public:
     };
     struct DigitLevel {
         int linePixels = 0;
+        bool loaded = false;  // rasterised on first use
         LineMetrics metrics;
         std::array<Glyph, 10> glyphs{};
     };
 
+    // Lays out and draws every picture without a renderer, so it can run on another thread
+    // while the window and its renderer are being made; Upload then makes the texture.
+    Atlas();
     explicit Atlas(SDL_Renderer* renderer);
-    Atlas(const Atlas&) = delete;
-    Atlas& operator=(const Atlas&) = delete;
-    ~Atlas();
+    // Moves from the thread that drew it to the renderer's.
+    Atlas(Atlas&&) noexcept = default;
+    Atlas& operator=(Atlas&&) noexcept = default;
+
+    // Makes the texture from the drawn pictures and lets them go; false (logged) when the
+    // texture cannot be made.
+    bool Upload(SDL_Renderer* renderer);
 
     // False when the texture could not be made (logged); nothing can be drawn then.
     bool ok() const { return _texture != nullptr; }
-    SDL_Texture* texture() const { return _texture; }
+    SDL_Texture* texture() const { return _texture.get(); }
 
     const Region& Disc(float pixelDiameter) const;
     const Region& SoftDisc(float pixelDiameter) const;
@@ -59,11 +68,13 @@ public:
         return _digitFont == font && _digitStyle == style && font != nullptr;
     }
     bool hasDigits() const { return _digitFont != nullptr; }
-    // Rasterises 0-9 of the font into the atlas, replacing earlier digits; false (logged) when
-    // the font cannot be opened.
+    // Makes the atlas hold 0-9 of the font, replacing earlier digits; false (logged) when the
+    // font cannot be opened. Each size is rasterised when first asked for (most are never
+    // seen), from `fonts`, which must outlive the atlas.
     bool LoadDigits(FontCache& fonts, const Font& font, FontStyle style);
-    // The digits rasterised nearest to a line of `linePixels`.
-    const DigitLevel& Digits(float linePixels) const;
+    // The digits rasterised nearest to a line of `linePixels`; a size that fails to rasterise
+    // (logged once) has empty glyphs and draws nothing.
+    const DigitLevel& Digits(float linePixels);
 
 private:
     struct Slot {
@@ -79,7 +90,11 @@ private:
     Region RegionOf(const Slot& slot, float insetU, float insetV, float reach) const;
     bool LoadDigitLevel(FontCache& fonts, const FontFace& face, size_t level);
 
-    SDL_Texture* _texture = nullptr;
+    struct TextureDeleter {
+        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    };
+    std::unique_ptr<SDL_Texture, TextureDeleter> _texture;
+    std::vector<uint32_t> _pixels;  // until Upload
     int _width = 0;
     int _height = 0;
     std::vector<Slot> _slots;
@@ -94,5 +109,6 @@ private:
     Region _band;
     SDL_FPoint _white{0.0f, 0.0f};
     const Font* _digitFont = nullptr;
+    FontCache* _digitFonts = nullptr;
     FontStyle _digitStyle = FontStyle::Normal;
 };

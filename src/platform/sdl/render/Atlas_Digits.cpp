@@ -27,14 +27,18 @@ bool Atlas::LoadDigits(FontCache& fonts, const Font& font, FontStyle style) {
     if (_texture == nullptr) {
         return false;
     }
-    const FontFace& face = FontLookup::Styled(font, style);
-    for (size_t level = 0; level < _digits.size(); ++level) {
-        if (!LoadDigitLevel(fonts, face, level)) {
-            _digitFont = nullptr;
-            return false;
-        }
+    // The smallest size at once, to know that the font opens at all.
+    for (DigitLevel& level : _digits) {
+        level.loaded = false;
+        level.glyphs = {};
+    }
+    _digits.front().loaded = true;
+    if (!LoadDigitLevel(fonts, FontLookup::Styled(font, style), 0)) {
+        _digitFont = nullptr;
+        return false;
     }
     _digitFont = &font;
+    _digitFonts = &fonts;
     _digitStyle = style;
     return true;
 }
@@ -65,7 +69,7 @@ bool Atlas::LoadDigitLevel(FontCache& fonts, const FontFace& face, size_t level)
         CopyAlpha(glyph, cell, slot.width, width, height);
         SDL_FreeSurface(glyph);
         const SDL_Rect rect{slot.x, slot.y, slot.width, slot.height};
-        SDL_UpdateTexture(_texture, &rect, cell.data(), slot.width * 4);
+        SDL_UpdateTexture(_texture.get(), &rect, cell.data(), slot.width * 4);
 
         int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
         TTF_GlyphMetrics32(font, static_cast<Uint32>('0' + d), &minX, &maxX, &minY, &maxY,

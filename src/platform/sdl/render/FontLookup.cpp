@@ -194,3 +194,7 @@ const FontFace& FontLookup::Styled(const Font& font, FontStyle style) {
     s.styled.push_back({{&font, style}, StyledUncached(font, style)});
     return s.styled.back().second;
 }
+
+void FontLookup::Prepare() {
+    Ready();
+}

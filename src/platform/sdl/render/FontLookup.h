@@ -19,4 +19,7 @@ namespace FontLookup {
 // The family's own bold or italic face when it has one, else the font's file with the style
 // synthesised. Normal style is always the font's own file. Results are cached.
 const FontFace& Styled(const Font& font, FontStyle style);
+// Reads fontconfig's configuration and caches now, on whatever thread calls it; the first
+// lookup waits for it otherwise. Safe to call more than once.
+void Prepare();
 }  // namespace FontLookup

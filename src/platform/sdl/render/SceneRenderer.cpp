@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/log.h"
 #include "platform/time.h"
@@ -57,11 +58,15 @@ SDL_Color SceneRenderer::ToSdl(Color c, float gray) {
     return {Channel(g.r), Channel(g.g), Channel(g.b), Channel(g.a)};
 }
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : SceneRenderer(renderer, Atlas()) {}
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Atlas atlas)
     : _renderer(renderer),
-      _atlas(renderer),
+      _atlas(std::move(atlas)),
       _text(renderer, _fonts, kTextCapacity),
-      _batch(renderer) {}
+      _batch(renderer) {
+    _atlas.Upload(renderer);
+}
 
 SceneRenderer::~SceneRenderer() = default;
 
