@@ -144,16 +144,7 @@ if command -v import >/dev/null && command -v convert >/dev/null; then
         -colorspace Gray -format '%[fx:maxima]' info:)"
     [ "$brightest" != "0" ] || fail "the installed game's window shows nothing but black"
 fi
-"$wm_delete" "$window" || fail "could not ask the window to close"
-for _ in $(seq 200); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "plimbo did not quit within 20 s of its window closing"
-wait "$app_pid"
-status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "/usr/bin/plimbo exited with status $status"
+close_window_expecting_exit "$wm_delete" 20 /usr/bin/plimbo
 
 step "remove the package"
 dpkg -r plimbo >"$scratch/dpkg.log" 2>&1 || fail "dpkg -r failed: $(cat "$scratch/dpkg.log")"

@@ -1,7 +1,8 @@
 # Sourced by the tests that run a program under a virtual X server. It gives them skip(), the
 # check for the X tools (exit 77, skipped, without them), start_virtual_display, which makes
-# the scratch directory $work, starts Xvfb and exports DISPLAY, and await_window. On exit the
-# program ($app_pid, set by the test), the server and $work go. The test defines fail().
+# the scratch directory $work, starts Xvfb and exports DISPLAY, await_window and
+# close_window_expecting_exit. On exit the program ($app_pid, set by the test), the server and
+# $work go. The test defines fail().
 
 skip() { echo "SKIP: $*"; exit 77; }
 
@@ -43,4 +44,21 @@ await_window() {
     sleep "$settle"
     kill -0 "$app_pid" 2>/dev/null || fail "$name exited while it should be running"
     eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+
+# Asks the window to close as its close button would (WM_DELETE is the helper that sends the
+# message), waits up to SECONDS for $app_pid to exit, and fails unless it exits 0. NAME names
+# the program in the messages.
+close_window_expecting_exit() {
+    local wm_delete="$1" seconds="$2" name="$3" status
+    "$wm_delete" "$window" || fail "could not ask the window to close"
+    for _ in $(seq $((seconds * 10))); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$app_pid" 2>/dev/null && fail "$name did not quit within $seconds s of its window closing"
+    wait "$app_pid"
+    status=$?
+    app_pid=""
+    [ "$status" -eq 0 ] || fail "$name exited with status $status"
 }

@@ -45,14 +45,5 @@ else
     echo "note: ImageMagick is not installed (package imagemagick); no screenshot taken"
 fi
 
-"$wm_delete" "$window" || fail "could not ask the window to close"
-for _ in $(seq 100); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$app_pid" 2>/dev/null && fail "plimbo did not quit within 10 s of its window closing"
-wait "$app_pid"
-status=$?
-app_pid=""
-[ "$status" -eq 0 ] || fail "plimbo exited with status $status"
+close_window_expecting_exit "$wm_delete" 10 plimbo
 echo "PASS: plimbo opened its window, kept running and quit cleanly"
