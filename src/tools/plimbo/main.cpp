@@ -12,8 +12,8 @@
 #include "platform/host.h"
 #include "platform/java.h"
 #include "platform/scene.h"
-#include "platform/sdl/SdlAds.h"
 #include "platform/sdl/LocalGameServices.h"
+#include "platform/sdl/SdlAds.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlCrashReport.h"
 #include "platform/sdl/SdlHost.h"
@@ -54,8 +54,7 @@ int main(int argc, char* argv[]) {
     if (!host.Open()) {
         return 1;
     }
-    SdlAudio audio;
-    audio.Open();  // without a sound device the game runs muted
+    SdlAudio audio;  // its device opens after the first frame
     Audio::Install(&audio);
     host.Attach(&system, &audio);
     // The ad network and the web view are inert here; there is no Java VM.
@@ -77,10 +76,13 @@ int main(int argc, char* argv[]) {
     BuildMainScene();
     HostLoop loop(host);
     loop.Start();
+    // The first picture goes up before the sound device opens, which can take a while; nothing
+    // sounds before it. Without a sound device the game runs muted.
+    const bool running = loop.RunFrame();
+    audio.Open();
     if (firstFrameReport) {
-        loop.RunFrame();
         ReportFirstFrame(host);
-    } else {
+    } else if (running) {
         loop.Run();
     }
 
