@@ -47,7 +47,6 @@ public:
     explicit Atlas(SDL_Renderer* renderer);
     // Moves from the thread that drew it to the renderer's.
     Atlas(Atlas&&) noexcept = default;
-    Atlas& operator=(Atlas&&) noexcept = default;
 
     // Makes the texture from the drawn pictures and lets them go; false (logged) when the
     // texture cannot be made.

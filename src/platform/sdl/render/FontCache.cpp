@@ -31,9 +31,9 @@ TTF_Font* FontCache::Get(const FontFace& face, int pointSize) {
     if (std::find(_failedFiles.begin(), _failedFiles.end(), face.file) != _failedFiles.end()) {
         return nullptr;
     }
-    const std::vector<uint8_t>* bytes = BytesOf(face.file);
+    const FileBytes* bytes = BytesOf(face.file);
     SDL_RWops* stream = bytes != nullptr
-                            ? SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()))
+                            ? SDL_RWFromConstMem(bytes->data.get(), static_cast<int>(bytes->size))
                             : nullptr;
     TTF_Font* font =
         stream != nullptr ? TTF_OpenFontIndexRW(stream, 1, pointSize, face.faceIndex) : nullptr;
@@ -48,10 +48,10 @@ TTF_Font* FontCache::Get(const FontFace& face, int pointSize) {
     return font;
 }
 
-const std::vector<uint8_t>* FontCache::BytesOf(const std::string& file) {
-    for (const std::unique_ptr<FileBytes>& f : _files) {
-        if (f->file == file) {
-            return &f->bytes;
+const FontCache::FileBytes* FontCache::BytesOf(const std::string& file) {
+    for (const FileBytes& f : _files) {
+        if (f.file == file) {
+            return &f;
         }
     }
     size_t size = 0;
@@ -63,13 +63,8 @@ const std::vector<uint8_t>* FontCache::BytesOf(const std::string& file) {
         }
         return nullptr;
     }
-    auto loaded = std::make_unique<FileBytes>();
-    loaded->file = file;
-    const auto* first = static_cast<const uint8_t*>(data);
-    loaded->bytes.assign(first, first + size);
-    SDL_free(data);
-    _files.push_back(std::move(loaded));
-    return &_files.back()->bytes;
+    _files.push_back({file, std::unique_ptr<void, SdlFree>(data), size});
+    return &_files.back();
 }
 
 int FontCache::PointSizeFor(const FontFace& face, float linePixels) {

@@ -43,15 +43,19 @@ private:
         FontFace face;
         float linePerPoint = 0.0f;
     };
+    struct SdlFree {
+        void operator()(void* data) const { SDL_free(data); }
+    };
     struct FileBytes {
         std::string file;
-        std::vector<uint8_t> bytes;
+        std::unique_ptr<void, SdlFree> data;  // as SDL read it; never moves
+        size_t size = 0;
     };
     // The whole file, read on first use; nullptr when it cannot be read.
-    const std::vector<uint8_t>* BytesOf(const std::string& file);
+    const FileBytes* BytesOf(const std::string& file);
 
     // The open fonts read from these; they are closed first.
-    std::vector<std::unique_ptr<FileBytes>> _files;
+    std::vector<FileBytes> _files;
     std::vector<Entry> _fonts;
     std::vector<Probe> _probes;
     std::vector<std::string> _failedFiles;
