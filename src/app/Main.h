@@ -5,10 +5,10 @@
 
 #include <functional>
 
-#include "app/task/Task.h"
-#include "app/task/TaskSlot_ResultIgnored.h"
 #include "platform/random.h"
 #include "platform/scene.h"
+#include "task/Task.h"
+#include "task/TaskSlot_ResultIgnored.h"
 
 class InGame;
 class SceneChanger;

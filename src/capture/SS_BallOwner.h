@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "app/task/Task.h"
-#include "app/task/TaskSlot_ResultIgnored.h"
-#include "game/GameEnums.h"
 #include "platform/math.h"
 #include "platform/scene.h"
+#include "records/GameEnums.h"
+#include "task/Task.h"
+#include "task/TaskSlot_ResultIgnored.h"
 
 class SS_Ball;
 

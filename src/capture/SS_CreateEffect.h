@@ -3,10 +3,10 @@
 // its thickness and y its length; a turn about the depth axis lays it on its edge.
 #pragma once
 
-#include "game/GameEnums.h"
 #include "platform/math.h"
 #include "platform/render.h"
 #include "platform/scene.h"
+#include "records/GameEnums.h"
 
 class SS_CreateEffect : public Component {
 public:

@@ -6,10 +6,10 @@
 
 #include <span>
 
-#include "game/GameEnums.h"
 #include "platform/math.h"
 #include "platform/render.h"
 #include "platform/scene.h"
+#include "records/GameEnums.h"
 
 class SS_Ball;
 class SS_BallOwner;

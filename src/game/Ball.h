@@ -10,15 +10,15 @@
 
 #include <memory>
 
-#include "app/task/Action.h"
-#include "app/task/Task.h"
-#include "app/task/TaskSlot.h"
-#include "game/BallData.h"
-#include "game/GameEnums.h"
 #include "platform/math.h"
 #include "platform/physics.h"
 #include "platform/render.h"
 #include "platform/scene.h"
+#include "records/BallData.h"
+#include "records/GameEnums.h"
+#include "task/Action.h"
+#include "task/Task.h"
+#include "task/TaskSlot.h"
 
 class BallOwner;
 

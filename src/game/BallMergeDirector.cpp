@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/task/RatioPhase.h"
 #include "game/Ball.h"
 #include "look/CurveHolder.h"
 #include "look/ObjectPool.h"
 #include "look/SoundPlayer_Imp.h"
 #include "platform/log.h"
+#include "task/RatioPhase.h"
 
 BallMergeDirector::~BallMergeDirector() {
     if (_instance == this) {

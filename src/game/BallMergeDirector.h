@@ -9,11 +9,11 @@
 
 #include <vector>
 
-#include "app/task/ExpiredTaskList.h"
-#include "app/task/Task.h"
-#include "app/task/TaskList.h"
 #include "platform/math.h"
 #include "platform/scene.h"
+#include "task/ExpiredTaskList.h"
+#include "task/Task.h"
+#include "task/TaskList.h"
 
 class Ball;
 

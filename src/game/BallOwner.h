@@ -18,14 +18,14 @@
 #include <memory>
 #include <vector>
 
-#include "app/task/Action.h"
-#include "app/task/Task.h"
-#include "app/task/TaskSlot_ResultIgnored.h"
-#include "game/BallData.h"
-#include "game/BallOwnerData.h"
-#include "game/GameEnums.h"
 #include "platform/math.h"
 #include "platform/scene.h"
+#include "records/BallData.h"
+#include "records/BallOwnerData.h"
+#include "records/GameEnums.h"
+#include "task/Action.h"
+#include "task/Task.h"
+#include "task/TaskSlot_ResultIgnored.h"
 
 class Ball;
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
-#include "app/task/RatioPhase.h"
 #include "platform/log.h"
 #include "platform/system.h"
+#include "task/RatioPhase.h"
 
 namespace {
 const std::string kMainTex = "_MainTex";

@@ -10,13 +10,13 @@
 
 #include <memory>
 
-#include "app/task/Action.h"
-#include "app/task/Task.h"
-#include "app/task/TaskSlot.h"
 #include "platform/math.h"
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/scene.h"
+#include "task/Action.h"
+#include "task/Task.h"
+#include "task/TaskSlot.h"
 
 class CameraController : public Behaviour {
 public:

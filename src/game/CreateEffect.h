@@ -4,10 +4,10 @@
 // refresh, so it follows a zoom.
 #pragma once
 
-#include "game/GameEnums.h"
 #include "platform/math.h"
 #include "platform/render.h"
 #include "platform/scene.h"
+#include "records/GameEnums.h"
 
 class CreateEffect : public Component {
 public:

@@ -3,9 +3,9 @@
 // from its edge into the field. The capture scene's bands look the same as the game's.
 #pragma once
 
-#include "game/GameEnums.h"
 #include "look/MaterialHolder.h"
 #include "platform/render.h"
+#include "records/GameEnums.h"
 
 struct CreateEffectLook {
     Material* material = nullptr;  // none for NONE

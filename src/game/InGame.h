@@ -3,9 +3,9 @@
 // implements the _Instance operations behind the plain ones.
 #pragma once
 
-#include "app/task/Action.h"
-#include "game/ScoreData.h"
 #include "platform/scene.h"
+#include "records/ScoreData.h"
+#include "task/Action.h"
 
 class CameraController;
 class GameState;

@@ -149,3 +149,7 @@ void InGame_Imp::MoveNext_Instance() {
         _stage->MoveNext();
     }
 }
+
+int InGame_Imp::_PlayerPower() {
+    return _playerPowerSource ? _playerPowerSource() : 1;
+}

@@ -1,28 +1,29 @@
 // The in-game controller of this game. It owns the stage, the camera controller, the play
 // manager and the three game states; keeps the level; saves the game at every turn boundary;
 // zooms the field out when the boss is eaten; and plays the game-over effect before handing
-// over to Main. It also holds every size, position, speed and depth of the play field as
-// static getters, "default" at scale 1 and "current" at the level's scale.
+// over to Main. Every size, position, speed and depth of the play field comes with it from
+// FieldGeometry, whose level it sets.
 #pragma once
 
 #include <functional>
 #include <memory>
 
-#include "app/task/Action.h"
-#include "app/task/Task.h"
-#include "app/task/TaskSlot.h"
-#include "game/GameEnums.h"
 #include "game/InGame.h"
-#include "game/PlayStatus.h"
 #include "look/EasingCurve.h"
 #include "platform/math.h"
+#include "records/FieldGeometry.h"
+#include "records/GameEnums.h"
+#include "records/PlayStatus.h"
+#include "task/Action.h"
+#include "task/Task.h"
+#include "task/TaskSlot.h"
 
 class BallOwner;
 class CameraController_Imp;
 class PlayManager;
 class Stage;
 
-class InGame_Imp : public InGame {
+class InGame_Imp : public InGame, public FieldGeometry {
 public:
     InGame_Imp();
     ~InGame_Imp() override;
@@ -31,9 +32,6 @@ public:
     static inline InGame_Imp* _instance = nullptr;
     // The snapshot object of the current game.
     static inline std::shared_ptr<PlayStatus> _status;
-    // 1, then 4, 8, 12, ...: every current value below depends on it.
-    static inline int _CurrentLevel = 1;
-
     // Created once, each bound to this controller.
     std::unique_ptr<GameState> _state_Ready;
     std::unique_ptr<GameState> _state_OnPlay;
@@ -65,42 +63,6 @@ public:
     // The level-up zoom: the stage, then the camera past its target and back, 0.2 s each.
     Task Thread_ChangeScale(float startCameraWidth, float endCameraWidth, float startStageScale,
                             float endStageScale);
-
-    static float _BallRadius_Default();
-    static float _LineWidth_Default();
-    static float _StageWidth_Default();
-    static float _StageHeight_Default();
-    static float _CameraWidth_Default();
-    static Vector3 _Position_Down_Default();
-    static Vector3 _Position_Up_Default();
-    static float _BallSpeedPerFrame_Default();
-    static float _VerticalLine_Left_X_Default();
-    static float _VerticalLine_Right_X_Default();
-    static float _HorizontalLine_Down_Y_Default();
-    static float _HorizontalLine_Up_Y_Default();
-    static float _MergeSpeedRatio();
-    static float _BallGap();
-
-    static float _BallRadius_Current();
-    static float _LineWidth_Current();
-    static float _StageWidth_Current();
-    static float _StageHeight_Current();
-    static float _CameraWidth_Current();
-    static Vector3 _Position_Down_Current();
-    static Vector3 _Position_Up_Current();
-    static float _VerticalLine_Left_X_Current();
-    static float _VerticalLine_Right_X_Current();
-    static float _HorizontalLine_Down_Y_Current();
-    static float _HorizontalLine_Up_Y_Current();
-
-    static float GetScaleRatio(int power);
-    static float GetBallRadius_ByPower(int power);
-    static float GetStageHeight_ByPower(int power);
-    static float GetStageWidth_ByPower(int power);
-
-    static float GetBallModelZ(int power);
-    static float GetBallZGap();
-    static Vector3 _ShadowPositionOffset();
 
     // The head power of the player chain, which balls color themselves against; 1 until the
     // play manager installs its source.

@@ -15,15 +15,15 @@
 #include <memory>
 #include <vector>
 
-#include "app/task/Action.h"
-#include "app/task/ExpiredTaskList.h"
-#include "app/task/Task.h"
-#include "app/task/TaskList.h"
-#include "game/BallOwnerData.h"
-#include "game/GameEnums.h"
-#include "game/PlayStatus.h"
 #include "platform/random.h"
 #include "platform/scene.h"
+#include "records/BallOwnerData.h"
+#include "records/GameEnums.h"
+#include "records/PlayStatus.h"
+#include "task/Action.h"
+#include "task/ExpiredTaskList.h"
+#include "task/Task.h"
+#include "task/TaskList.h"
 
 class BallOwner;
 

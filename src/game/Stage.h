@@ -5,12 +5,12 @@
 
 #include <vector>
 
-#include "app/task/ExpiredTaskList.h"
-#include "app/task/Task.h"
-#include "app/task/TaskList.h"
-#include "game/GameEnums.h"
 #include "platform/render.h"
 #include "platform/scene.h"
+#include "records/GameEnums.h"
+#include "task/ExpiredTaskList.h"
+#include "task/Task.h"
+#include "task/TaskList.h"
 
 class CreateEffect;
 

@@ -5,9 +5,9 @@
 
 #include <optional>
 
-#include "app/task/Action.h"
 #include "game/Swipe.h"
 #include "platform/math.h"
+#include "task/Action.h"
 
 class TouchInputRecognizer {
 public:

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "game/PlayStatus.h"
 #include "persistence/SaveData.h"
+#include "records/PlayStatus.h"
 
 class SaveData_PlayStatus : public SaveData {
 public:

@@ -1,11 +1,11 @@
 #include "persistence/SaveSchema.h"
 
-#include "game/PlayStatus.h"
 #include "persistence/SaveData_AC.h"
 #include "persistence/SaveData_PlayStatus.h"
 #include "persistence/SaveData_Progress.h"
 #include "persistence/SaveData_PromoCondition.h"
 #include "persistence/SaveData_Setting.h"
+#include "records/PlayStatus.h"
 
 namespace {
 using nrbf::ClassShape;

@@ -15,7 +15,6 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "game/PlayStatus.h"
 #include "persistence/DateTime.h"
 #include "persistence/SaveData.h"
 #include "persistence/SaveData_AC.h"
@@ -23,6 +22,7 @@
 #include "persistence/SaveData_Progress.h"
 #include "persistence/SaveData_PromoCondition.h"
 #include "persistence/SaveData_Setting.h"
+#include "records/PlayStatus.h"
 
 class UserData {
 public:

@@ -2,6 +2,11 @@
 // refresh, the aspect fitters' screen watch). Unlike the game's tasks, which their owners
 // advance, routines are resumed by the host once per frame after the updates.
 //
+// Why a second coroutine type beside the game's Task: the host, here in the seam below the task
+// layer, resumes routines itself and reads how long each one waits (the value it yields), while
+// a Task ignores what it yields and is driven only by its owner. One type for both would pull
+// the task layer under the seam or the host's waiting into every task.
+//
 //     Routine Watch() { for (;;) { Refresh(); co_yield WaitSeconds{2.0f}; } }
 //     RoutineRunner::Start(gameObject(), Watch());
 #pragma once

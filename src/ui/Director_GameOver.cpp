@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/task/Action.h"
 #include "look/ColorSet.h"
 #include "look/CurveHolder.h"
 #include "persistence/AppConfig.h"
@@ -13,6 +12,7 @@
 #include "platform/time.h"
 #include "services/Share.h"
 #include "services/StringUtil.h"
+#include "task/Action.h"
 #include "ui/AppShell.h"
 #include "ui/TextSet.h"
 

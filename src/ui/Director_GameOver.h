@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "app/task/Task.h"
-#include "app/task/TaskSlot.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "task/Task.h"
+#include "task/TaskSlot.h"
 
 class Director_GameOver : public Component {
 public:

@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "app/task/ExpiredTaskList.h"
-#include "app/task/Task.h"
-#include "app/task/TaskList.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "task/ExpiredTaskList.h"
+#include "task/Task.h"
+#include "task/TaskList.h"
 
 class GUI_Score : public Component {
 public:

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "app/task/RatioPhase.h"
 #include "platform/log.h"
 #include "platform/math.h"
 #include "platform/ui.h"
+#include "task/RatioPhase.h"
 
 void SceneChanger::Initialize() {
     if (_blackScreen == nullptr) {

@@ -6,10 +6,10 @@
 // half of FadeOutAndIn does exactly that).
 #pragma once
 
-#include "app/task/Action.h"
-#include "app/task/Task.h"
-#include "app/task/TaskSlot_ResultIgnored.h"
 #include "platform/scene.h"
+#include "task/Action.h"
+#include "task/Task.h"
+#include "task/TaskSlot_ResultIgnored.h"
 
 class UISprite;
 

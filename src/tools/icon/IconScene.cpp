@@ -6,7 +6,6 @@
 
 #include "game/Ball.h"
 #include "game/BallOwner.h"
-#include "game/GameEnums.h"
 #include "game/InGame_Imp.h"
 #include "look/ColorSet.h"
 #include "look/CurveHolder.h"
@@ -19,6 +18,7 @@
 #include "platform/scene.h"
 #include "platform/sdl/render/Screenshot.h"
 #include "platform/system.h"
+#include "records/GameEnums.h"
 #include "scene/ResourceHolders.h"
 #include "tools/icon/IconFrame.h"
 

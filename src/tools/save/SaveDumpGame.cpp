@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/GameEnumNames.h"
 #include "persistence/SaveDataCodec.h"
 #include "persistence/SaveData_AC.h"
 #include "persistence/SaveData_PlayStatus.h"
 #include "persistence/SaveData_Progress.h"
 #include "persistence/SaveData_PromoCondition.h"
 #include "persistence/SaveData_Setting.h"
+#include "records/GameEnumNames.h"
 
 using nlohmann::json;
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "game/PlayStatus.h"
+#include "records/PlayStatus.h"
 
 class SaveSamples {
 public:

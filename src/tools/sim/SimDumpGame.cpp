@@ -7,12 +7,12 @@
 #include "game/BallMergeDirector.h"
 #include "game/BallOwner.h"
 #include "game/CameraController_Imp.h"
-#include "game/GameEnumNames.h"
 #include "game/InGame_Imp.h"
 #include "game/PlayManager.h"
 #include "game/Stage.h"
 #include "persistence/UserData.h"
 #include "platform/render.h"
+#include "records/GameEnumNames.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 // balls and arrows against a ball's rim, so the placement rules live here too.
 #pragma once
 
-#include "game/GameEnums.h"
 #include "platform/math.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "records/GameEnums.h"
 
 class HowToPlay_Ball : public Component {
 public:

@@ -6,11 +6,11 @@
 
 #include <utility>
 
-#include "app/task/RatioPhase.h"
 #include "look/CurveHolder.h"
 #include "platform/log.h"
 #include "services/AdController.h"
 #include "services/WebViewController.h"
+#include "task/RatioPhase.h"
 #include "ui/AppShell.h"
 #include "ui/popup/PopUp.h"
 #include "ui/popup/PopUp_Request.h"

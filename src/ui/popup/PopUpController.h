@@ -5,11 +5,11 @@
 
 #include <functional>
 
-#include "app/task/Task.h"
-#include "app/task/TaskSlot.h"
 #include "platform/math.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "task/Task.h"
+#include "task/TaskSlot.h"
 
 class PopUp;
 
