@@ -12,6 +12,7 @@
 #include "platform/sdl/LocalGameServices.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/sdl/SdlSystem.h"
+#include "platform/sdl/fonts/FontconfigFinder.h"
 #include "platform/system.h"
 #include "services/GameCenterController.h"
 
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
     }
     SdlSystem system;
     System::Install(&system);
+    FontconfigFinder fonts;  // the board's text
+    Fonts::Install(&fonts);
     SdlHost host;
     if (!host.Open()) {
         return Fail("no window");
@@ -102,5 +105,6 @@ int main(int argc, char** argv) {
     host.SetOverlay(nullptr);
     host.Close();
     System::Install(nullptr);
+    Fonts::Install(nullptr);
     return status;
 }
