@@ -140,8 +140,8 @@ private:
     std::optional<std::chrono::steady_clock::time_point> _firstPresented;
 
     // What the picture presented last was drawn from, beside the scene itself.
-    bool _redraw = true;            // the window needs a new picture whatever the scene holds
-    bool _presentDue = false;       // this frame drew a picture
+    bool _redraw = true;       // the window needs a new picture whatever the scene holds
+    bool _presentDue = false;  // this frame drew a picture
     int64_t _picturesDrawn = 0;
     bool _eventsThisFrame = false;  // the game received focus, pause or quit events
     uint32_t _drawnNotice = 0;
