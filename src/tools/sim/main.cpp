@@ -13,13 +13,13 @@
 #include "platform/headless/HeadlessShareSheet.h"
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/host.h"
-#include "platform/sdl/render/UITextMeasure.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
-#include "platform/sharesheet.h"
 #include "platform/sdl/render/Screenshot.h"
+#include "platform/sdl/render/UITextMeasure.h"
+#include "platform/sharesheet.h"
 #include "platform/system.h"
 #include "scene/MainScene.h"
 #include "tools/sim/JsonOutput.h"
@@ -69,9 +69,9 @@ public:
 };
 
 bool RunGame(const SimOptions& options, const SimScript& script, const std::string& dataDirectory,
-             JsonOutput& output) {
+             bool throwAway, JsonOutput& output) {
     Random::SetGlobalSeed(options.seed);
-    HeadlessSystem system(options.SystemSettings(dataDirectory));
+    HeadlessSystem system(options.SystemSettings(dataDirectory, throwAway));
     HeadlessHost host(system);
     HeadlessAudio audio(host.clock());
     if (options.render) {
@@ -116,7 +116,7 @@ int Run(const SimOptions& options) {
         Log::Error("Cannot create the data directory " + dataDirectory);
         return 1;
     }
-    return RunGame(options, *script, dataDirectory, output) ? 0 : 1;
+    return RunGame(options, *script, dataDirectory, fresh, output) ? 0 : 1;
 }
 }  // namespace
 
