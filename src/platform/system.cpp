@@ -132,6 +132,7 @@ std::optional<std::vector<uint8_t>> System::ReadFile(const std::string& path, si
 
 bool System::WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes,
                              bool durable) {
+    durable = durable && (g_backend == nullptr || g_backend->SyncsWrites());
     const std::string temporary = path + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {

@@ -63,7 +63,7 @@ inline fs::path ScratchDirectory(const std::string& name) {
 inline SimRun RunSim(const std::string& args, const std::string& env = {}) {
     const fs::path errorsFile = ScratchDirectory("stderr") / "stderr.txt";
     const std::string command =
-        env + " " + Quote(PLIMBO_SIM) + " " + args + " 2>" + Quote(errorsFile.string());
+        env + " " + Quote(PLIMBO_SIM) + " --no-fsync " + args + " 2>" + Quote(errorsFile.string());
     SimRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) {
