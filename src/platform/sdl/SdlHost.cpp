@@ -8,12 +8,12 @@
 #include "platform/log.h"
 #include "platform/sdl/ScreenNotice.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/WindowSize.h"
 #include "platform/sdl/render/FontLookup.h"
 #include "platform/sdl/render/SceneRenderer.h"
 #include "platform/time.h"
 
 namespace {
-constexpr int kMinimumWindowHeight = 320;
 // The last stretch before a frame's deadline is spun, because sleeps overshoot.
 constexpr int64_t kSpinTicks = TimeControl::kTicksPerSecond / 1000;
 
@@ -58,20 +58,14 @@ bool SdlHost::CreateWindow(std::future<Atlas>& atlas) {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
         SDL_GetDisplayBounds(0, &usable);
     }
-    const int height =
-        std::max(kMinimumWindowHeight,
-                 static_cast<int>(std::lround(static_cast<float>(usable.h) * kDisplayHeightShare)));
-    const int width = static_cast<int>(std::lround(
-        static_cast<double>(height) * Letterbox::kLogicalWidth / Letterbox::kLogicalHeight));
-    _window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const SDL_Point size = WindowSize::Initial(usable.h);
+    _window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                               size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (_window == nullptr) {
         LogSdlError("Cannot open the game window");
         return false;
     }
-    SDL_SetWindowMinimumSize(
-        _window, kMinimumWindowHeight * Letterbox::kLogicalWidth / Letterbox::kLogicalHeight,
-        kMinimumWindowHeight);
+    SDL_SetWindowMinimumSize(_window, WindowSize::kMinimumWidth, WindowSize::kMinimumHeight);
     _renderer = CreatePreferredRenderer(_window, true);
     if (_renderer == nullptr) {
         return false;

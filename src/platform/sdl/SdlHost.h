@@ -33,7 +33,6 @@ class SystemBackend;
 class SdlHost : public HostPlatform {
 public:
     static constexpr const char* kTitle = "PLIMBO";
-    static constexpr float kDisplayHeightShare = 0.85f;
 
     SdlHost();
     SdlHost(const SdlHost&) = delete;
@@ -81,6 +80,7 @@ private:
     // SdlHost_Events.cpp
     void HandleEvent(const SDL_Event& event, std::vector<HostEvent>& events);
     void HandleWindowEvent(const SDL_WindowEvent& event, std::vector<HostEvent>& events);
+    void KeepMinimumSize(int width, int height);
     void HandleKey(const SDL_KeyboardEvent& event);
     void HandleMouseButton(const SDL_MouseButtonEvent& event);
     void HandleMouseMotion(const SDL_MouseMotionEvent& event);
