@@ -30,6 +30,9 @@ public:
     virtual std::string PersistentDataPath() const = 0;
     virtual std::string DataPath() const = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
+    // A short message to the player over the game's picture, as a phone's toast; it fades by
+    // itself and a new one replaces it.
+    virtual void ShowNotice(const std::string& text) = 0;
 };
 
 struct System {
@@ -50,6 +53,7 @@ struct System {
     static std::string persistentDataPath() { return Backend().PersistentDataPath(); }
     static std::string dataPath() { return Backend().DataPath(); }
     static void SetClipboardText(const std::string& text) { Backend().SetClipboardText(text); }
+    static void ShowNotice(const std::string& text) { Backend().ShowNotice(text); }
 
     // Parses a POSIX locale name ("ko_KR.UTF-8", "en_US", "C") into a language.
     static SystemLanguage LanguageFromLocale(std::string_view locale);

@@ -57,6 +57,7 @@ int main(int argc, char* argv[]) {
     SdlAudio audio;  // its device opens after the first frame
     Audio::Install(&audio);
     host.Attach(&system, &audio);
+    system.SetNoticeDisplay([&host](const std::string& text) { host.ShowNotice(text); });
     // The ad network and the web view are inert here; there is no Java VM.
     SdlAds ads;
     Ads::Install(&ads);
@@ -98,6 +99,7 @@ int main(int argc, char* argv[]) {
     Audio::Install(nullptr);
     audio.Close();
     System::Install(nullptr);
+    system.SetNoticeDisplay(nullptr);
     host.Close();
     return 0;
 }

@@ -100,6 +100,58 @@ TEST_F(TitleScreenTest, RatingAndSocialButtonsOnlyOpenTheirPages) {
     EXPECT_FALSE(UserData::_IsRated());
 }
 
+// A page the build has no address for: nothing is opened (never the opener with an empty
+// address), the log names the page, and the player is told in the device's language.
+TEST_F(TitleScreenTest, AButtonWithoutItsAddressShowsANoticeAndOpensNothing) {
+    struct Case {
+        const char* name;
+        void (*set)(AppConfig::Text);
+        UIButton* Director_Title::*button;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"social page", AppConfig::Set_FacebookPage_URL, &Director_Title::_button_FacebookPage,
+         "Director_Title: no address for the social page"},
+        {"store page", AppConfig::Set_Market_URL, &Director_Title::_button_Rating,
+         "Director_Title: no address for the store page"},
+        {"publisher page", AppConfig::Set_Publisher_URL, &Director_Title::_button_Catalogue,
+         "Director_Title: no address for the publisher page"},
+    };
+    Start(RuntimePlatform::Other);
+    for (const Case& c : cases) {
+        for (const AppConfig::Text& address : {AppConfig::Text{}, AppConfig::Text{""}}) {
+            SCOPED_TRACE(std::string(c.name) + (address ? " empty" : " unset"));
+            c.set(address);
+            const size_t notices = system.notices().size();
+            LogCapture log;
+            (title->*c.button)->Click();
+            EXPECT_TRUE(system.openedURLs().empty());
+            ASSERT_EQ(system.notices().size(), notices + 1);
+            EXPECT_EQ(system.notices().back(), "This version has no page to open here");
+            ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
+            EXPECT_EQ(log.entries().back().message, c.logged);
+        }
+    }
+    // With an address each opens it, and says nothing.
+    const size_t notices = system.notices().size();
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        expected.push_back("https://example.com/" + std::string(c.name));
+        c.set(expected.back());
+        (title->*c.button)->Click();
+    }
+    EXPECT_EQ(system.openedURLs(), expected);
+    EXPECT_EQ(system.notices().size(), notices);
+}
+
+TEST_F(TitleScreenTest, TheNoticeSpeaksKoreanOnAKoreanDevice) {
+    system.SetLanguage(SystemLanguage::Korean);
+    Start(RuntimePlatform::Other);
+    AppConfig::Set_Market_URL("");
+    title->_button_Rating->Click();
+    EXPECT_EQ(system.notices(), std::vector<std::string>{"이 버전에는 연결된 페이지가 없어요"});
+}
+
 TEST_F(TitleScreenTest, ButtonsAreNamedAfterTheirFields) {
     Start(RuntimePlatform::Other);
     for (const char* name : {"_button_FacebookPage", "_button_Rating", "_button_Share",
