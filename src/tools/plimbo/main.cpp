@@ -67,8 +67,9 @@ int main(int argc, char* argv[]) {
     Java::Install(&java);
     SdlShareSheet shareSheet(host);  // the clipboard, with a notice in the window
     ShareSheet::Install(&shareSheet);
-    // The local player and leaderboard; the service screens are drawn over the game.
-    LocalGameServices gameServices(System::dataPath());
+    // The local player and leaderboard; the service screens are drawn over the game. The
+    // snapshot file "p" tells a game that ends again after a relaunch from a new one.
+    LocalGameServices gameServices(System::dataPath(), System::dataPath() + "p");
     GameServices::Install(&gameServices);
     host.SetOverlay(&gameServices.overlay());
     SdlCrashReport crashReport;
