@@ -4,8 +4,9 @@
 
 #include "platform/system.h"
 
-LocalGameServices::LocalGameServices(const std::string& dataDirectory)
-    : _leaderboard((System::CreateDirectories(dataDirectory), dataDirectory) +
+LocalGameServices::LocalGameServices(const std::string& dataDirectory, std::string gameFile)
+    : _gameFile(std::move(gameFile)),
+      _leaderboard((System::CreateDirectories(dataDirectory), dataDirectory) +
                    LocalLeaderboard::kFileName) {}
 
 void LocalGameServices::Authenticate(ResultCallback callback) {
@@ -38,7 +39,8 @@ void LocalGameServices::ReportScore(int64_t score, const std::string& /*leaderbo
         Answer(callback, false);
         return;
     }
-    _leaderboard.Report(score, LocalLeaderboard::Today());
+    const std::optional<uint64_t> game = _gameFile.empty() ? std::nullopt : Fingerprint(_gameFile);
+    _leaderboard.Report(score, LocalLeaderboard::Today(), game);
     Answer(callback, true);
 }
 
@@ -62,6 +64,21 @@ std::string LocalGameServices::ScoreText(int64_t score) {
     const uint64_t cents = magnitude % 100u;
     return (score < 0 ? "-" : "") + std::to_string(magnitude / 100u) + (cents < 10 ? ".0" : ".") +
            std::to_string(cents);
+}
+
+std::optional<uint64_t> LocalGameServices::Fingerprint(const std::string& path) {
+    if (!System::FileExists(path)) {
+        return std::nullopt;
+    }
+    const auto bytes = System::ReadFile(path);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    uint64_t hash = 14695981039346656037ull;
+    for (uint8_t byte : *bytes) {
+        hash = (hash ^ byte) * 1099511628211ull;
+    }
+    return hash;
 }
 
 void LocalGameServices::Answer(const ResultCallback& callback, bool success) {

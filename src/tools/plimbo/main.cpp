@@ -60,6 +60,7 @@ int main(int argc, char* argv[]) {
     SdlAudio audio;  // its device opens after the first frame
     Audio::Install(&audio);
     host.Attach(&system, &audio);
+    system.SetNoticeDisplay([&host](const std::string& text) { host.ShowNotice(text); });
     // The ad network and the web view are inert here; there is no Java VM.
     SdlAds ads;
     Ads::Install(&ads);
@@ -69,8 +70,9 @@ int main(int argc, char* argv[]) {
     Java::Install(&java);
     SdlShareSheet shareSheet(host);  // the clipboard, with a notice in the window
     ShareSheet::Install(&shareSheet);
-    // The local player and leaderboard; the service screens are drawn over the game.
-    LocalGameServices gameServices(System::dataPath());
+    // The local player and leaderboard; the service screens are drawn over the game. The
+    // snapshot file "p" tells a game that ends again after a relaunch from a new one.
+    LocalGameServices gameServices(System::dataPath(), System::dataPath() + "p");
     GameServices::Install(&gameServices);
     host.SetOverlay(&gameServices.overlay());
     SdlCrashReport crashReport;
@@ -101,6 +103,7 @@ int main(int argc, char* argv[]) {
     Audio::Install(nullptr);
     audio.Close();
     System::Install(nullptr);
+    system.SetNoticeDisplay(nullptr);
     host.Close();
     Fonts::Install(nullptr);
     return 0;
