@@ -96,7 +96,7 @@ int main(int argc, char* argv[]) {
     WebViews::Install(nullptr);
     Ads::Install(nullptr);
     Audio::Install(nullptr);
-    audio.Close();
+    audio.CloseAtExit();
     System::Install(nullptr);
     host.Close();
     return 0;
