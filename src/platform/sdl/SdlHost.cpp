@@ -5,11 +5,11 @@
 #include <future>
 #include <string>
 
+#include "platform/font.h"
 #include "platform/log.h"
 #include "platform/sdl/ScreenNotice.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/WindowSize.h"
-#include "platform/sdl/render/FontLookup.h"
 #include "platform/sdl/render/SceneRenderer.h"
 #include "platform/time.h"
 
@@ -37,7 +37,7 @@ bool SdlHost::Open() {
     // Work that needs no renderer runs while SDL opens the window: the atlas's pictures, and
     // fontconfig's start, which the scene's first font lookup would otherwise wait for.
     std::future<Atlas> atlas = std::async(std::launch::async, [] { return Atlas(); });
-    std::future<void> fontsReady = std::async(std::launch::async, FontLookup::Prepare);
+    std::future<void> fontsReady = std::async(std::launch::async, Fonts::Prepare);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         LogSdlError("Cannot start the video system");
         return false;

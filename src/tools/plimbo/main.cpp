@@ -20,6 +20,7 @@
 #include "platform/sdl/SdlShareSheet.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlWebView.h"
+#include "platform/sdl/fonts/FontconfigFinder.h"
 #include "platform/sdl/render/UITextMeasure.h"
 #include "platform/sharesheet.h"
 #include "platform/system.h"
@@ -49,6 +50,8 @@ int main(int argc, char* argv[]) {
 
     SdlSystem system;
     System::Install(&system);
+    FontconfigFinder fonts;  // the window starts it while it opens
+    Fonts::Install(&fonts);
     InstallUITextMeasure();  // interface labels measure with the real fonts
     SdlHost host;
     if (!host.Open()) {
@@ -102,5 +105,6 @@ int main(int argc, char* argv[]) {
     System::Install(nullptr);
     system.SetNoticeDisplay(nullptr);
     host.Close();
+    Fonts::Install(nullptr);
     return 0;
 }

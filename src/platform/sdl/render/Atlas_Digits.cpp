@@ -33,7 +33,7 @@ bool Atlas::LoadDigits(FontCache& fonts, const Font& font, FontStyle style) {
         level.glyphs = {};
     }
     _digits.front().loaded = true;
-    if (!LoadDigitLevel(fonts, FontLookup::Styled(font, style), 0)) {
+    if (!LoadDigitLevel(fonts, Fonts::Styled(font, style), 0)) {
         _digitFont = nullptr;
         return false;
     }
