@@ -81,6 +81,7 @@ private:
     void Clear(const SDL_Rect& viewport, Color color);
     void DrawShape(const DrawItem& item, const Projection& p);
     void DrawTrail(const DrawItem& item, const Projection& p);
+    void AddTrailTaper(const DrawItem& item, const Projection& p, int first);
     void DrawText(const DrawItem& item, const Projection& p);
     void DrawDigits(const DrawItem& item, const TextMesh& mesh, float linePixels,
                     const Projection& p);
