@@ -4,10 +4,13 @@
 
 #include "platform/system.h"
 
-LocalGameServices::LocalGameServices(const std::string& dataDirectory, std::string gameFile)
-    : _gameFile(std::move(gameFile)),
+LocalGameServices::LocalGameServices(const std::string& dataDirectory, std::string gameFile,
+                                     SystemLanguage language)
+    : _texts(StandInText::For(language)),
+      _gameFile(std::move(gameFile)),
       _leaderboard((System::CreateDirectories(dataDirectory), dataDirectory) +
-                   LocalLeaderboard::kFileName) {}
+                   LocalLeaderboard::kFileName),
+      _overlay(_texts) {}
 
 void LocalGameServices::Authenticate(ResultCallback callback) {
     _signedIn = true;
@@ -20,15 +23,15 @@ void LocalGameServices::ShowLeaderboardUI() {
     for (const LeaderboardEntry& e : _leaderboard.entries()) {
         rows.push_back({std::to_string(++rank) + ".  " + ScoreText(e.score), e.date});
     }
-    _overlay.Open(kLeaderboardTitle, std::move(rows), "No scores yet");
+    _overlay.Open(_texts.leaderboard, std::move(rows), _texts.noScores);
 }
 
 void LocalGameServices::ShowAchievementsUI() {
     std::vector<ServiceOverlay::Row> rows;
     for (const std::string& id : _unlocked) {
-        rows.push_back({id, "unlocked"});
+        rows.push_back({id, _texts.unlocked});
     }
-    _overlay.Open(kAchievementsTitle, std::move(rows), "No achievements yet");
+    _overlay.Open(_texts.achievements, std::move(rows), _texts.noAchievements);
 }
 
 // A score that could not be written is still on the board for this run, as a phone's

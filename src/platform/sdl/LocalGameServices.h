@@ -10,16 +10,16 @@
 #include "platform/gameservices.h"
 #include "platform/sdl/LocalLeaderboard.h"
 #include "platform/sdl/ServiceOverlay.h"
+#include "platform/sdl/StandInText.h"
 
 class LocalGameServices : public GameServicesBackend {
 public:
-    static constexpr const char* kLeaderboardTitle = "Leaderboard";
-    static constexpr const char* kAchievementsTitle = "Achievements";
-
     // Keeps the leaderboard in dataDirectory (ending in "/"). `gameFile` is the file that holds
     // the game in progress (the snapshot); a post made while it is unchanged since the last
     // post is the same game again. Empty: every post is a new game.
-    explicit LocalGameServices(const std::string& dataDirectory, std::string gameFile = {});
+    // The screens speak `language`.
+    explicit LocalGameServices(const std::string& dataDirectory, std::string gameFile = {},
+                               SystemLanguage language = SystemLanguage::English);
 
     // The screen to hand to the host.
     ServiceOverlay& overlay() { return _overlay; }
@@ -46,6 +46,7 @@ public:
 private:
     static void Answer(const ResultCallback& callback, bool success);
 
+    const StandInText& _texts;
     std::string _gameFile;
     LocalLeaderboard _leaderboard;
     ServiceOverlay _overlay;

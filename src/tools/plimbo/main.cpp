@@ -68,11 +68,11 @@ int main(int argc, char* argv[]) {
     WebViews::Install(&webViews);
     NoJavaVM java;
     Java::Install(&java);
-    SdlShareSheet shareSheet(host);  // the clipboard, with a notice in the window
+    SdlShareSheet shareSheet(host, system.Language());  // the clipboard, with a notice
     ShareSheet::Install(&shareSheet);
     // The local player and leaderboard; the service screens are drawn over the game. The
     // snapshot file "p" tells a game that ends again after a relaunch from a new one.
-    LocalGameServices gameServices(System::dataPath(), System::dataPath() + "p");
+    LocalGameServices gameServices(System::dataPath(), System::dataPath() + "p", system.Language());
     GameServices::Install(&gameServices);
     host.SetOverlay(&gameServices.overlay());
     SdlCrashReport crashReport;

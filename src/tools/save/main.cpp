@@ -66,7 +66,8 @@ int main(int argc, char** argv) {
     check->add_option("DIR", directory, "The save folder")->required();
     check->add_flag("--json", asJson, "Print the report as JSON");
     CLI::App* sample = app.add_subcommand("sample", "Write the save files of a played game");
-    sample->add_option("DIR", directory, "An existing folder")->required();
+    sample->add_option("DIR", directory, "The folder to write into, created when missing")
+        ->required();
     sample->add_option("--level", level, "The snapshot's level")->check(CLI::Range(1, 1000));
     sample->add_option("--chains", chains, "Chains in the snapshot, the player and boss among them")
         ->check(CLI::Range(2, 10000));
@@ -84,7 +85,8 @@ int main(int argc, char** argv) {
     if (check->parsed()) {
         return Check(directory, asJson);
     }
-    if (!SaveSamples::WriteAll(directory, level, chains, player)) {
+    if (!System::CreateDirectories(directory) ||
+        !SaveSamples::WriteAll(directory, level, chains, player)) {
         std::cerr << "cannot write the save files into " << directory << "\n";
         return 1;
     }

@@ -10,6 +10,7 @@
 #include "look/LogCapture.h"
 #include "platform/sdl/LocalGameServices.h"
 #include "platform/sdl/LocalLeaderboard.h"
+#include "platform/sdl/StandInText.h"
 #include "platform/system.h"
 #include "services/GameCenterController.h"
 
@@ -151,7 +152,26 @@ TEST_F(LocalLeaderboardTest, AGameOverPostReachesTheBoardInHundredths) {
 
     EXPECT_EQ(LocalLeaderboard(path).entries().at(0).score, 1234);
     ASSERT_TRUE(services.overlay().IsOpen());
-    EXPECT_EQ(services.overlay().title(), LocalGameServices::kLeaderboardTitle);
+    EXPECT_EQ(services.overlay().title(), "Leaderboard");
     EXPECT_EQ(services.overlay().rows().at(0).left, "1.  12.34");
+}
+// The stand-in screen speaks the desktop's language, as a phone's own screens do.
+TEST_F(LocalLeaderboardTest, TheLeaderboardScreenSpeaksTheDesktopsLanguage) {
+    const struct {
+        SystemLanguage language;
+        const char* title;
+        const char* empty;
+    } cases[] = {
+        {SystemLanguage::English, "Leaderboard", "No scores yet"},
+        {SystemLanguage::Japanese, "Leaderboard", "No scores yet"},
+        {SystemLanguage::Korean, "리더보드", "아직 기록이 없어요"},
+    };
+    for (const auto& c : cases) {
+        LocalGameServices services(directory, {}, c.language);
+        services.ShowLeaderboardUI();
+        EXPECT_EQ(services.overlay().title(), c.title);
+        EXPECT_TRUE(services.overlay().rows().empty());
+        EXPECT_STREQ(StandInText::For(c.language).noScores, c.empty);
+    }
 }
 }  // namespace
