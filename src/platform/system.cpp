@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/log.h"
+#include "platform/startstate.h"
 
 namespace {
 SystemBackend* g_backend = nullptr;
@@ -42,6 +43,7 @@ void SyncDirectory(const std::string& directory) {
         ::close(fd);
     }
 }
+[[maybe_unused]] const bool g_startStateRegistered = StartState::Keep(g_backend);
 }  // namespace
 
 void System::Install(SystemBackend* backend) {
@@ -130,6 +132,7 @@ std::optional<std::vector<uint8_t>> System::ReadFile(const std::string& path, si
 
 bool System::WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes,
                              bool durable) {
+    durable = durable && (g_backend == nullptr || g_backend->SyncsWrites());
     const std::string temporary = path + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {

@@ -30,6 +30,9 @@ public:
     virtual std::string PersistentDataPath() const = 0;
     virtual std::string DataPath() const = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
+    // Whether durable writes wait for the disk (fsync). A simulator's throw-away folders need
+    // not, and its long runs would otherwise wait on the disk at every save.
+    virtual bool SyncsWrites() const { return true; }
     // A short message to the player over the game's picture, as a phone's toast; it fades by
     // itself and a new one replaces it.
     virtual void ShowNotice(const std::string& text) = 0;
@@ -68,6 +71,7 @@ struct System {
     // Replaces the file so that at every instant it holds the complete old or the complete new
     // bytes: a temporary file in the same directory, flushed and synced (when durable), renamed
     // over the old one, then the directory synced. Returns false, leaving the old file, on error.
+    // The backend may turn the syncing off (SyncsWrites); the rest stays atomic.
     static bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes,
                                 bool durable = true);
     static bool DeleteFile(const std::string& path);

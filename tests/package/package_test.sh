@@ -115,10 +115,14 @@ deb="$scratch/package/plimbo_${version}_$(dpkg --print-architecture).deb"
 control="$(dpkg-deb -f "$deb")"
 echo "$control" | grep -E '^(Package|Version|Architecture|Section|Depends):'
 depends="$(dpkg-deb -f "$deb" Depends)"
-for needed in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsdl2-image-2.0-0 \
+for needed in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 \
     libfontconfig1 fonts-comfortaa fonts-nanum fonts-material-design-icons-iconfont; do
     echo "$depends" | grep -qE "(^|, )$needed( |,|$)" || fail "Depends lacks $needed: $depends"
 done
+# The game mixes its own sounds on SDL's audio device.
+if echo "$depends" | grep -q "libsdl2-mixer"; then
+    fail "Depends still names SDL_mixer: $depends"
+fi
 [ "$(dpkg-deb -f "$deb" Section)" = "games" ] || fail "the section is not games"
 
 step "install the package"

@@ -14,6 +14,7 @@ struct HeadlessSystemSettings {
     int screenWidth = 1080;
     int screenHeight = 1920;
     std::string dataDirectory;  // the save directory; a trailing "/" is added when missing
+    bool syncWrites = true;     // saves wait for the disk (fsync), as on the device
 };
 
 class HeadlessSystem : public SystemBackend {
@@ -43,6 +44,7 @@ public:
     std::string PersistentDataPath() const override { return _settings.dataDirectory; }
     std::string DataPath() const override { return _settings.dataDirectory; }
     void SetClipboardText(const std::string& text) override { _clipboardTexts.push_back(text); }
+    bool SyncsWrites() const override { return _settings.syncWrites; }
     void ShowNotice(const std::string& text) override { _notices.push_back(text); }
 
 private:

@@ -28,6 +28,19 @@ void ScreenNotice::Show(const std::string& text, uint64_t nowMs) {
     _message = text;
     _shownAtMs = nowMs;
     _active = true;
+    ++_shows;
+}
+
+uint32_t ScreenNotice::Signature(uint64_t nowMs) const {
+    if (!_active) {
+        return 0;
+    }
+    const float opacity = Opacity(nowMs >= _shownAtMs ? nowMs - _shownAtMs : 0);
+    if (opacity <= 0.0f && nowMs >= _shownAtMs + kFadeInMs) {
+        return 0;
+    }
+    const auto alpha = static_cast<uint32_t>(std::lround(255.0f * opacity));
+    return (_shows << 9) | 256u | alpha;
 }
 
 float ScreenNotice::Opacity(uint64_t elapsedMs) {

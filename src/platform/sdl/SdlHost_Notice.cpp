@@ -25,3 +25,7 @@ void SdlHost::DrawNotice() {
         _notice->Draw(_letterbox.viewport(), SDL_GetTicks64());
     }
 }
+
+uint32_t SdlHost::NoticeSignature() const {
+    return _notice != nullptr ? _notice->Signature(SDL_GetTicks64()) : 0;
+}

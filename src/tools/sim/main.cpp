@@ -75,9 +75,9 @@ private:
 };
 
 bool RunGame(const SimOptions& options, const SimScript& script, const std::string& dataDirectory,
-             JsonOutput& output) {
+             bool throwAway, JsonOutput& output) {
     Random::SetGlobalSeed(options.seed);
-    HeadlessSystem system(options.SystemSettings(dataDirectory));
+    HeadlessSystem system(options.SystemSettings(dataDirectory, throwAway));
     HeadlessHost host(system);
     HeadlessAudio audio(host.clock());
     if (options.render) {
@@ -122,7 +122,7 @@ int Run(const SimOptions& options) {
         Log::Error("Cannot create the data directory " + dataDirectory);
         return 1;
     }
-    return RunGame(options, *script, dataDirectory, output) ? 0 : 1;
+    return RunGame(options, *script, dataDirectory, fresh, output) ? 0 : 1;
 }
 }  // namespace
 

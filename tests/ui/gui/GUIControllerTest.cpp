@@ -18,6 +18,7 @@
 #include "platform/log.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
+#include "platform/startstate.h"
 #include "platform/ui.h"
 #include "scene/GUITemplate.h"
 #include "scene/MenuButtonRow.h"
@@ -72,15 +73,7 @@ protected:
     }
 
     void TearDown() override {
-        RoutineRunner::Clear();
-        Scene::Clear();
-        AdController::_bannerView.reset();
-        AdController::_interstitial.reset();
-        AdController::_bannerLoaded = false;
-        AdControllerByTDI::init = false;
-        WebViews::Install(nullptr);
-        Ads::Install(nullptr);
-        System::Install(nullptr);
+        StartState::Restore();
         Log::SetSink({});
         std::filesystem::remove_all(_directory);
     }

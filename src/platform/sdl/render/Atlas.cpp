@@ -152,6 +152,7 @@ bool Atlas::Upload(SDL_Renderer* renderer) {
     SDL_SetTextureBlendMode(_texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(_texture.get(), SDL_ScaleModeLinear);
     std::vector<uint32_t>().swap(_pixels);
+    ++_revision;
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,8 @@ public:
     // False when the texture could not be made (logged); nothing can be drawn then.
     bool ok() const { return _texture != nullptr; }
     SDL_Texture* texture() const { return _texture.get(); }
+    // Counts the texture's changes: its upload and every digit size drawn into it since.
+    uint64_t revision() const { return _revision; }
 
     const Region& Disc(float pixelDiameter) const;
     const Region& SoftDisc(float pixelDiameter) const;
@@ -111,4 +114,5 @@ private:
     const Font* _digitFont = nullptr;
     FontCache* _digitFonts = nullptr;
     FontStyle _digitStyle = FontStyle::Normal;
+    uint64_t _revision = 0;
 };

@@ -81,6 +81,7 @@ bool Atlas::LoadDigitLevel(FontCache& fonts, const FontFace& face, size_t level)
         SDL_FreeSurface(glyph);
         const SDL_Rect rect{slot.x, slot.y, slot.width, slot.height};
         SDL_UpdateTexture(_texture.get(), &rect, cell.data(), slot.width * 4);
+        ++_revision;
 
         int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
         TTF_GlyphMetrics32(font, static_cast<Uint32>('0' + d), &minX, &maxX, &minY, &maxY,
