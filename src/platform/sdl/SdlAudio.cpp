@@ -105,6 +105,13 @@ void SdlAudio::Close() {
     }
 }
 
+void SdlAudio::CloseAtExit() {
+    if (_open) {
+        CloseDevice();
+    }
+    _subsystemStarted = false;
+}
+
 void SdlAudio::CloseDevice() {
     SDL_CloseAudioDevice(_device);  // the callback has returned for good after this
     _device = 0;

@@ -29,6 +29,10 @@ public:
     // Opens the sound device; false when there is none (logged once), and the game runs muted.
     bool Open();
     void Close();
+    // Closes the device but leaves SDL's audio system to the process's end, which comes next:
+    // stopping it waits for its device watcher to scan every sound device once more, and the
+    // closed window would linger that long.
+    void CloseAtExit();
     bool muted() const { return !_open; }
 
     // Once per frame: starts the delayed plays that are due and follows volume changes.

@@ -96,7 +96,7 @@ void SdlHost::Close() {
         _window = nullptr;
     }
     if (_sdlStarted) {
-        SDL_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);  // what Open started
         _sdlStarted = false;
     }
 }

@@ -48,7 +48,7 @@ public:
     // Starts SDL's video, opens the window and its renderer; false (logged) on failure. The
     // system backend must be installed first: the logical screen's size comes from it.
     bool Open();
-    // Destroys the renderer and the window and shuts SDL down.
+    // Destroys the renderer and the window and stops SDL's video.
     void Close();
     // What the frame loop also serves: a quit the game asks for, the audio's per-frame work.
     void Attach(const SystemBackend* system, SdlAudio* audio);

@@ -101,7 +101,7 @@ int main(int argc, char* argv[]) {
     WebViews::Install(nullptr);
     Ads::Install(nullptr);
     Audio::Install(nullptr);
-    audio.Close();
+    audio.CloseAtExit();
     System::Install(nullptr);
     system.SetNoticeDisplay(nullptr);
     host.Close();

@@ -56,6 +56,8 @@ public:
     // False when the texture could not be made (logged); nothing can be drawn then.
     bool ok() const { return _texture != nullptr; }
     SDL_Texture* texture() const { return _texture.get(); }
+    int width() const { return _width; }
+    int height() const { return _height; }
     // Counts the texture's changes: its upload and every digit size drawn into it since.
     uint64_t revision() const { return _revision; }
 
@@ -86,7 +88,7 @@ private:
         int y = 0;
     };
     int AddSlot(int width, int height);
-    void Pack();
+    void Pack(size_t firstLazy);
     void Rasterise(std::vector<uint32_t>& pixels) const;
     // insetU, insetV: texels the coordinates stay inside the slot.
     Region RegionOf(const Slot& slot, float insetU, float insetV, float reach) const;
@@ -100,6 +102,7 @@ private:
     std::vector<uint32_t> _pixels;  // until Upload
     int _width = 0;
     int _height = 0;
+    int _eagerHeight = 0;  // the top rows, which hold every picture drawn at start
     std::vector<Slot> _slots;
     std::vector<int> _discSlots;
     std::vector<int> _softSlots;
