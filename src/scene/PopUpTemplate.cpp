@@ -14,6 +14,7 @@
 #include "ui/popup/PopUp_Quit.h"
 #include "ui/popup/PopUp_RequestFacebook.h"
 #include "ui/popup/PopUp_RequestRating.h"
+#include "ui/popup/ServiceScreenStyle.h"
 
 namespace {
 using WidgetTemplate::MakeButton;
@@ -231,5 +232,6 @@ PopUpController_Imp* BuildPopUps(Transform* guiRoot) {
     controller->_pause = BuildPause(parent);
     controller->_requestRating = BuildRequestRating(parent);
     controller->_requestFacebook = BuildRequestFacebook(parent);
+    object->AddComponent<ServiceScreenStyle>();
     return controller;
 }
