@@ -269,7 +269,7 @@ void BuildPanel(HowToPlay* popUp) {
 
     popUp->_label_Title =
         MakeLabel("_label_Title", t, {0.0f, 650.0f}, 64, UIPivot::Center, kTextWidth, kTextDepth);
-    popUp->_label_Title->fontStyle = FontStyle::Bold;
+    WidgetTemplate::MakeTitle(popUp->_label_Title);
     popUp->_label_PhaseNumber =
         MakeLabel("_label_PhaseNumber", t, {0.0f, -670.0f}, 36, UIPivot::Center, 200, kTextDepth);
 
