@@ -130,6 +130,9 @@ std::optional<std::vector<uint8_t>> System::ReadFile(const std::string& path, si
 
 bool System::WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes,
                              bool durable) {
+    if (g_backend != nullptr && !g_backend->MayWriteFiles()) {
+        return false;
+    }
     const std::string temporary = path + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
@@ -150,9 +153,19 @@ bool System::WriteFileAtomic(const std::string& path, const std::vector<uint8_t>
     if (durable) {
         SyncDirectory(DirectoryOf(path));
     }
+    if (g_backend != nullptr) {
+        g_backend->FilesChanged();
+    }
     return true;
 }
 
 bool System::DeleteFile(const std::string& path) {
-    return ::unlink(path.c_str()) == 0;
+    if (g_backend != nullptr && !g_backend->MayWriteFiles()) {
+        return false;
+    }
+    const bool deleted = ::unlink(path.c_str()) == 0;
+    if (deleted && g_backend != nullptr) {
+        g_backend->FilesChanged();
+    }
+    return deleted;
 }

@@ -30,6 +30,11 @@ public:
     virtual std::string PersistentDataPath() const = 0;
     virtual std::string DataPath() const = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
+    // Whether this run may change the data files (a second browser tab of the game may not).
+    virtual bool MayWriteFiles() const { return true; }
+    // A data file was replaced or deleted: where files live in a store of their own (the
+    // browser's), this is when they go there.
+    virtual void FilesChanged() {}
 };
 
 struct System {
@@ -63,7 +68,8 @@ struct System {
                                                         size_t maxBytes = 16u << 20);
     // Replaces the file so that at every instant it holds the complete old or the complete new
     // bytes: a temporary file in the same directory, flushed and synced (when durable), renamed
-    // over the old one, then the directory synced. Returns false, leaving the old file, on error.
+    // over the old one, then the directory synced. Returns false, leaving the old file, on error
+    // or when the backend lets this run write no files; the backend hears of every change.
     static bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes,
                                 bool durable = true);
     static bool DeleteFile(const std::string& path);

@@ -5,6 +5,7 @@
 #include <future>
 #include <string>
 
+#include "platform/beside.h"
 #include "platform/log.h"
 #include "platform/sdl/ScreenNotice.h"
 #include "platform/sdl/SdlAudio.h"
@@ -22,7 +23,7 @@ void LogSdlError(const char* what) {
 }
 }  // namespace
 
-SdlHost::SdlHost() {
+SdlHost::SdlHost(Pacing pacing) : _pacing(pacing) {
     _frameTouches.reserve(TouchTracker::kMaxTouches);
 }
 
@@ -36,8 +37,8 @@ bool SdlHost::Open() {
     SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
     // Work that needs no renderer runs while SDL opens the window: the atlas's pictures, and
     // fontconfig's start, which the scene's first font lookup would otherwise wait for.
-    std::future<Atlas> atlas = std::async(std::launch::async, [] { return Atlas(); });
-    std::future<void> fontsReady = std::async(std::launch::async, FontLookup::Prepare);
+    std::future<Atlas> atlas = StartBeside([] { return Atlas(); });
+    std::future<void> fontsReady = StartBeside(FontLookup::Prepare);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         LogSdlError("Cannot start the video system");
         return false;
@@ -148,7 +149,9 @@ void SdlHost::EndFrame() {
     if (!_firstPresented) {
         _firstPresented = std::chrono::steady_clock::now();
     }
-    WaitForDeadline(_limiter.Deadline(NowTicks()));
+    if (_pacing == Pacing::Limiter) {
+        WaitForDeadline(_limiter.Deadline(NowTicks()));
+    }
 }
 
 void SdlHost::WaitForDeadline(int64_t deadlineTicks) {

@@ -35,7 +35,11 @@ public:
     static constexpr const char* kTitle = "PLIMBO";
     static constexpr float kDisplayHeightShare = 0.85f;
 
-    SdlHost();
+    // Who keeps frames to 60 a second: the host's own limiter after each present, or whoever
+    // calls the loop (the browser's frame callback).
+    enum class Pacing { Limiter, Caller };
+
+    explicit SdlHost(Pacing pacing = Pacing::Limiter);
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;
     ~SdlHost() override;
@@ -110,6 +114,7 @@ private:
     std::vector<Touch> _frameTouches;
     ButtonLatch _buttons;
 
+    Pacing _pacing;
     FrameClock _clock{1, 0};
     FrameLimiter _limiter{FrameClock::kFrameTicks};
 

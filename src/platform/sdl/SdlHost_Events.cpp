@@ -117,6 +117,7 @@ void SdlHost::HandleWindowEvent(const SDL_WindowEvent& event, std::vector<HostEv
             SetFocus(false, events);
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:  // also a browser tab going out of sight
             SetMinimised(true, events);
             break;
         case SDL_WINDOWEVENT_RESTORED:
