@@ -4,6 +4,7 @@
 
 #include "look/ColorSet.h"
 #include "scene/AuthoredColor.h"
+#include "scene/IconGlyphs.h"
 #include "scene/WidgetTemplate.h"
 #include "ui/Director_Title.h"
 
@@ -23,10 +24,6 @@ constexpr float FromTop(float fraction) {
 }
 
 // Icon-font glyphs.
-const char* const kGlyphFacebook = "\uF234";
-const char* const kGlyphStar = "\uE838";
-const char* const kGlyphShare = "\uE80D";
-const char* const kGlyphApps = "\uE5C3";
 
 // A row button: a colored disc with a white icon, and its caption to the right.
 struct Row {
@@ -110,7 +107,7 @@ void BuildPlay(Director_Title* title, Transform* parent) {
 }
 
 void BuildRows(Director_Title* title, Transform* parent) {
-    const Row facebook = MakeRow("FacebookPage", parent, FromTop(0.76f), kGlyphFacebook);
+    const Row facebook = MakeRow("FacebookPage", parent, FromTop(0.76f), IconGlyphs::kFacebook);
     title->_button_FacebookPage = facebook.button;
     // The social page's disc is not one of the screen's fields; it wears the network's blue.
     facebook.disc->gameObject().name = "FacebookPage_Disc";
@@ -118,13 +115,13 @@ void BuildRows(Director_Title* title, Transform* parent) {
     title->_texture_FacebookPage_Icon = facebook.icon;
     title->_label_FacebookPage = facebook.caption;
 
-    const Row rating = MakeRow("Rating", parent, FromTop(0.82f), kGlyphStar);
+    const Row rating = MakeRow("Rating", parent, FromTop(0.82f), IconGlyphs::kStar);
     title->_button_Rating = rating.button;
     title->_texture_Rating = rating.disc;
     title->_texture_Rating_Icon = rating.icon;
     title->_label_Rating = rating.caption;
 
-    const Row share = MakeRow("Share", parent, FromTop(0.88f), kGlyphShare);
+    const Row share = MakeRow("Share", parent, FromTop(0.88f), IconGlyphs::kShare);
     title->_button_Share = share.button;
     title->_texture_Share = share.disc;
     title->_texture_Share_Icon = share.icon;
@@ -133,7 +130,7 @@ void BuildRows(Director_Title* title, Transform* parent) {
 
 // Prepared below the share row and hidden by the screen's Initialize.
 void BuildCatalogue(Director_Title* title, Transform* parent) {
-    const Row catalogue = MakeRow("Catalogue", parent, FromTop(0.94f), kGlyphApps);
+    const Row catalogue = MakeRow("Catalogue", parent, FromTop(0.94f), IconGlyphs::kApps);
     title->_button_Catalogue = catalogue.button;
     title->_texture_Catalogue = catalogue.disc;
     title->_texture_Catalogue_Icon = catalogue.icon;
