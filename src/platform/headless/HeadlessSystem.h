@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/VirtualClock.h"
 #include "platform/system.h"
 
 struct HeadlessSystemSettings {
@@ -29,6 +30,10 @@ public:
     const std::vector<std::string>& clipboardTexts() const { return _clipboardTexts; }
     const std::vector<SleepTimeout>& sleepTimeouts() const { return _sleepTimeouts; }
     int quitCalls() const { return _quitCalls; }
+    int saveFailureNotices() const { return _saveFailureNotices; }
+    // From now on the wall clock reads `startTicks` (100-nanosecond ticks since 0001-01-01,
+    // local) plus the virtual time of `clock`, which must outlive this backend.
+    void SetWallClock(int64_t startTicks, const VirtualClock& clock);
 
     SystemLanguage Language() const override { return _settings.language; }
     RuntimePlatform Platform() const override { return _settings.platform; }
@@ -42,6 +47,9 @@ public:
     std::string PersistentDataPath() const override { return _settings.dataDirectory; }
     std::string DataPath() const override { return _settings.dataDirectory; }
     void SetClipboardText(const std::string& text) override { _clipboardTexts.push_back(text); }
+    // The virtual wall clock once set, the real one before.
+    int64_t LocalClockTicks() const override;
+    void ShowSaveFailureNotice() override { ++_saveFailureNotices; }
 
 private:
     HeadlessSystemSettings _settings;
@@ -49,4 +57,7 @@ private:
     std::vector<std::string> _clipboardTexts;
     std::vector<SleepTimeout> _sleepTimeouts;
     int _quitCalls = 0;
+    int _saveFailureNotices = 0;
+    int64_t _wallClockStart = 0;
+    const VirtualClock* _wallClock = nullptr;
 };
