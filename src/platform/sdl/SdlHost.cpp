@@ -8,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/sdl/ScreenNotice.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/VideoDriverCheck.h"
 #include "platform/sdl/render/FontLookup.h"
 #include "platform/sdl/render/SceneRenderer.h"
 #include "platform/time.h"
@@ -43,6 +44,13 @@ bool SdlHost::Open() {
         return false;
     }
     _sdlStarted = true;
+    if (!VideoDriverCheck::Usable(SDL_GetCurrentVideoDriver(), SDL_getenv("SDL_VIDEODRIVER"))) {
+        Log::Error(std::string("No display to show the game on (SDL's video driver is ") +
+                   SDL_GetCurrentVideoDriver() +
+                   "): set DISPLAY or WAYLAND_DISPLAY, or name a driver in SDL_VIDEODRIVER");
+        Close();
+        return false;
+    }
     if (!CreateWindow(atlas)) {
         Close();
         return false;

@@ -3,6 +3,7 @@
 // opener and clipboard. The screen is the logical portrait screen the window letterboxes.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/system.h"
@@ -23,6 +24,16 @@ public:
     std::string PersistentDataPath() const override;
     std::string DataPath() const override { return PersistentDataPath(); }
     void SetClipboardText(const std::string& text) override;
+    // Through the notice set by SetNoticeShower; nothing before it is set.
+    void ShowSaveFailureNotice() override;
+
+    // Where the backend's notices go: the window's notice over the picture.
+    void SetNoticeShower(std::function<void(const std::string&)> show) {
+        _showNotice = std::move(show);
+    }
+    // Tells the player, in a message box (or on standard error without a display), that
+    // another copy of the game uses the data folder.
+    void ShowAlreadyRunning() const;
 
     // The user's preferred locale as a language: the desktop's preferred locales first, then
     // LC_ALL, LC_MESSAGES and LANG.
@@ -36,4 +47,5 @@ private:
     std::string _dataPath;
     mutable bool _dataPathChecked = false;
     bool _quitRequested = false;
+    std::function<void(const std::string&)> _showNotice;
 };

@@ -5,12 +5,14 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/DataFolderLock.h"
 #include "platform/ads.h"
 #include "platform/audio.h"
 #include "platform/crashreport.h"
 #include "platform/gameservices.h"
 #include "platform/host.h"
 #include "platform/java.h"
+#include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/sdl/LocalGameServices.h"
 #include "platform/sdl/SdlAds.h"
@@ -49,6 +51,20 @@ int main(int argc, char* argv[]) {
 
     SdlSystem system;
     System::Install(&system);
+    // One copy per data folder, before anything reads a save.
+    DataFolderLock folderLock;
+    switch (folderLock.Acquire(System::persistentDataPath())) {
+        case DataFolderLock::Result::Acquired:
+            break;
+        case DataFolderLock::Result::HeldElsewhere:
+            system.ShowAlreadyRunning();
+            System::Install(nullptr);
+            return 1;
+        case DataFolderLock::Result::Unavailable:
+            Log::Warning("Cannot lock the data folder (" + folderLock.reason() +
+                         "); another copy could use it too");
+            break;
+    }
     InstallUITextMeasure();  // interface labels measure with the real fonts
     SdlHost host;
     if (!host.Open()) {
@@ -64,6 +80,7 @@ int main(int argc, char* argv[]) {
     WebViews::Install(&webViews);
     NoJavaVM java;
     Java::Install(&java);
+    system.SetNoticeShower([&host](const std::string& text) { host.ShowNotice(text); });
     SdlShareSheet shareSheet(host);  // the clipboard, with a notice in the window
     ShareSheet::Install(&shareSheet);
     // The local player and leaderboard; the service screens are drawn over the game.
@@ -97,6 +114,7 @@ int main(int argc, char* argv[]) {
     Ads::Install(nullptr);
     Audio::Install(nullptr);
     audio.Close();
+    system.SetNoticeShower(nullptr);
     System::Install(nullptr);
     host.Close();
     return 0;

@@ -60,7 +60,9 @@ std::shared_ptr<PlayStatus> SaveSamples::Snapshot(int32_t level, int chains, uin
         status->_enemyData_List.push_back(Chain(kind, headPower, balls, i, random));
     }
     status->_moveState = PlayerMoveState::STAY_UP;
-    status->_createCount = chains;
+    // Most chains of a long game have been eaten: creation numbers run ahead of the chains on
+    // the field, by at least the bosses of the level-ups and enough to have brought the balls.
+    status->_createCount = chains + 4 + level / 4;
     status->_onMove = false;
     return status;
 }

@@ -7,19 +7,20 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/DataFolderLock.h"
 #include "platform/audio.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/headless/HeadlessShareSheet.h"
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/host.h"
-#include "platform/sdl/render/UITextMeasure.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
-#include "platform/sharesheet.h"
 #include "platform/sdl/render/Screenshot.h"
+#include "platform/sdl/render/UITextMeasure.h"
+#include "platform/sharesheet.h"
 #include "platform/system.h"
 #include "scene/MainScene.h"
 #include "tools/sim/JsonOutput.h"
@@ -39,6 +40,10 @@ std::optional<SimScript> LoadScript(const std::string& path) {
     }
     if (path == "-") {
         return SimScript::Compile(std::cin, "<stdin>", std::cerr);
+    }
+    if (!System::FileExists(path)) {
+        std::cerr << "plimbo-sim: the script " << path << " is not a readable file\n";
+        return std::nullopt;
     }
     std::ifstream file(path);
     if (!file) {
@@ -74,6 +79,7 @@ bool RunGame(const SimOptions& options, const SimScript& script, const std::stri
     HeadlessSystem system(options.SystemSettings(dataDirectory));
     HeadlessHost host(system);
     HeadlessAudio audio(host.clock());
+    system.SetWallClock(options.wallClockStart, host.clock());
     if (options.render) {
         host.SetScreenshotRenderer(RenderSceneToPng);
     }
@@ -115,6 +121,21 @@ int Run(const SimOptions& options) {
     if (!System::CreateDirectories(dataDirectory)) {
         Log::Error("Cannot create the data directory " + dataDirectory);
         return 1;
+    }
+    DataFolderLock folderLock;
+    if (!options.noLock) {
+        const std::string folder =
+            dataDirectory.back() == '/' ? dataDirectory : dataDirectory + "/";
+        switch (folderLock.Acquire(folder)) {
+            case DataFolderLock::Result::Acquired:
+                break;
+            case DataFolderLock::Result::HeldElsewhere:
+                Log::Error("Another copy of the game is using the data folder " + folder);
+                return 1;
+            case DataFolderLock::Result::Unavailable:
+                Log::Warning("Cannot lock the data folder (" + folderLock.reason() + ")");
+                break;
+        }
     }
     return RunGame(options, *script, dataDirectory, output) ? 0 : 1;
 }
