@@ -7,6 +7,7 @@
 #include "persistence/SaveFile.h"
 #include "persistence/UnreadableCopies.h"
 #include "platform/log.h"
+#include "platform/startstate.h"
 #include "platform/system.h"
 
 void UserData::Initialize() {
@@ -66,7 +67,9 @@ void UserData::Save(const SaveData& data) {
         _writeFailures.Failed(*path, failure, DateTime::Now());
         if (!_failureNoticeShown) {
             _failureNoticeShown = true;
-            System::ShowSaveFailureNotice();
+            if (_callback_SaveFailed) {
+                _callback_SaveFailed();
+            }
         }
         return;
     }
@@ -152,3 +155,14 @@ template std::shared_ptr<SaveData_Setting> UserData::Load();
 template std::shared_ptr<SaveData_PromoCondition> UserData::Load();
 template std::shared_ptr<SaveData_AC> UserData::Load();
 template std::shared_ptr<SaveData_PlayStatus> UserData::Load();
+
+const bool UserData::_startStateRegistered = StartState::Register(StartState::Stage::Values, [] {
+    _fileName_Dic.clear();
+    _progress = std::make_shared<SaveData_Progress>();
+    _setting = std::make_shared<SaveData_Setting>();
+    _promoCondition = std::make_shared<SaveData_PromoCondition>();
+    _ac = std::make_shared<SaveData_AC>();
+    _playStatus = std::make_shared<SaveData_PlayStatus>();
+    _strBuilder.clear();
+    _callback_SaveFailed = nullptr;
+});

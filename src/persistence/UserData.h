@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -65,6 +66,9 @@ public:
     static std::shared_ptr<PlayStatus> _PlayStatus() { return _playStatus->_playStatus; }
     static void Set_PlayStatus(std::shared_ptr<PlayStatus> value);
 
+    // Called once per run, at the first write that fails, to tell the player; the game goes on.
+    static inline std::function<void()> _callback_SaveFailed;
+
 private:
     // The full path of the file registered for `type`, built in _strBuilder; null when the
     // class has no file or the save directory is not configured.
@@ -88,4 +92,6 @@ private:
     static inline std::unordered_set<std::string> _unreadable;
     static inline SaveFailureLog _writeFailures;
     static inline bool _failureNoticeShown = false;
+    // Fresh records and no files again (see platform/startstate.h).
+    static const bool _startStateRegistered;
 };

@@ -6,9 +6,11 @@
 #include <ctime>
 
 #include "platform/log.h"
+#include "platform/startstate.h"
 
 namespace {
 SystemBackend* g_backend = nullptr;
+[[maybe_unused]] const bool g_startStateRegistered = StartState::Keep(g_backend);
 }  // namespace
 
 void System::Install(SystemBackend* backend) {
@@ -45,6 +47,10 @@ SystemLanguage System::LanguageFromLocale(std::string_view locale) {
 
 int64_t SystemBackend::LocalClockTicks() const {
     return System::RealLocalClockTicks();
+}
+
+bool System::WritesAreSynced() {
+    return g_backend == nullptr || g_backend->SyncsWrites();
 }
 
 int64_t System::LocalClockTicks() {

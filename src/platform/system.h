@@ -30,11 +30,15 @@ public:
     virtual std::string PersistentDataPath() const = 0;
     virtual std::string DataPath() const = 0;
     virtual void SetClipboardText(const std::string& text) = 0;
+    // Whether durable writes wait for the disk (fsync). A simulator's throw-away folders need
+    // not, and its long runs would otherwise wait on the disk at every save.
+    virtual bool SyncsWrites() const { return true; }
+    // A short message to the player over the game's picture, as a phone's toast; it fades by
+    // itself and a new one replaces it.
+    virtual void ShowNotice(const std::string& text) = 0;
     // The local wall clock (see System::LocalClockTicks); the real one unless a backend
     // keeps time of its own.
     virtual int64_t LocalClockTicks() const;
-    // Tells the player, once, that progress cannot be saved; the game keeps playing.
-    virtual void ShowSaveFailureNotice() {}
 };
 
 struct System {
@@ -55,7 +59,7 @@ struct System {
     static std::string persistentDataPath() { return Backend().PersistentDataPath(); }
     static std::string dataPath() { return Backend().DataPath(); }
     static void SetClipboardText(const std::string& text) { Backend().SetClipboardText(text); }
-    static void ShowSaveFailureNotice() { Backend().ShowSaveFailureNotice(); }
+    static void ShowNotice(const std::string& text) { Backend().ShowNotice(text); }
 
     // Parses a POSIX locale name ("ko_KR.UTF-8", "en_US", "C") into a language.
     static SystemLanguage LanguageFromLocale(std::string_view locale);
@@ -83,6 +87,7 @@ struct System {
     // created exclusively, never through a link), flushed and synced (when durable), renamed
     // over the old one, then the directory synced. Returns false, leaving the old file, on
     // error; `failure`, when given, receives the reason.
+    // The backend may turn the syncing off (SyncsWrites); the rest stays atomic.
     static bool WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes,
                                 bool durable = true, std::string* failure = nullptr);
     // Removes the temporary files that writers of `path` left behind when they died. Those of a
@@ -92,6 +97,8 @@ struct System {
     static bool MoveAside(const std::string& from, const std::string& to,
                           std::string* failure = nullptr);
     static bool DeleteFile(const std::string& path);
+    // False when the backend has turned the syncing of durable writes off.
+    static bool WritesAreSynced();
 
     // The local wall-clock time as 100-nanosecond ticks since 0001-01-01 00:00: the backend's
     // clock (the simulator's is virtual), or the real one when no backend is installed.

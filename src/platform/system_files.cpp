@@ -255,6 +255,7 @@ std::optional<std::vector<uint8_t>> System::ReadFile(const std::string& path, si
 
 bool System::WriteFileAtomic(const std::string& path, const std::vector<uint8_t>& bytes,
                              bool durable, std::string* failure) {
+    durable = durable && WritesAreSynced();
     std::string temporary;
     const int fd = CreateTemporary(path, &temporary);
     if (fd < 0) {

@@ -190,6 +190,8 @@ TEST_F(HostileSaveFolderTest, FailedWritesLogTheReasonOnceAndTellThePlayerOnce) 
     VirtualClock clock;
     system.SetWallClock(637'000'000'000'000'000, clock);
     UserData::Initialize();
+    int told = 0;
+    UserData::_callback_SaveFailed = [&told] { ++told; };
     fs::create_directory(File("d2"));  // appears after the load: every write of d2 fails
     for (int i = 0; i < 500; ++i) {
         UserData::Set_OnSound(i % 2 == 0);
@@ -198,7 +200,7 @@ TEST_F(HostileSaveFolderTest, FailedWritesLogTheReasonOnceAndTellThePlayerOnce) 
     ASSERT_EQ(log.Count(LogLevel::Error), 1u);
     EXPECT_TRUE(LogMentions("d2"));
     EXPECT_TRUE(LogMentions("Is a directory")) << log.entries()[0].message;
-    EXPECT_EQ(system.saveFailureNotices(), 1);
+    EXPECT_EQ(told, 1);
 
     // A minute on, the next failure brings one summary of all the failures since.
     for (int frame = 0; frame < 60 * 60; ++frame) {
@@ -208,11 +210,12 @@ TEST_F(HostileSaveFolderTest, FailedWritesLogTheReasonOnceAndTellThePlayerOnce) 
     UserData::Set_OnSound(false);
     EXPECT_EQ(log.Count(LogLevel::Error), 2u);
     EXPECT_TRUE(LogMentions("500 more failures, 501 in all"));
-    EXPECT_EQ(system.saveFailureNotices(), 1);
+    EXPECT_EQ(told, 1);
 
     fs::remove(File("d2"));
     UserData::Set_OnSound(true);
     EXPECT_TRUE(LogMentions("written again after 502 failed writes"));
+    UserData::_callback_SaveFailed = nullptr;
 }
 
 }  // namespace

@@ -2,11 +2,15 @@
 // dump do when run against a tiny scene.
 #include <gtest/gtest.h>
 
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <sstream>
 
 #include "sim/HeadlessRig.h"
 #include "tools/sim/KeyNames.h"
 #include "tools/sim/SimContext.h"
+#include "tools/sim/SimOptions.h"
 #include "tools/sim/SimScript.h"
 
 namespace {
@@ -192,5 +196,43 @@ TEST(SimDumpTest, FloatsPrintAsTheirShortestDecimal) {
     EXPECT_EQ(DumpFields(SimDump::JsonFloat(0.1f)).dump(), "0.1");
     EXPECT_EQ(DumpFields(SimDump::JsonFloat(1.0f)).dump(), "1.0");
     EXPECT_EQ(DumpFields(SimDump::JsonFloat(0.24000047f)).dump(), "0.24000047");
+}
+}  // namespace
+
+namespace {
+TEST(SimOptionsTest, SavesWaitForTheDiskOnlyInAKeptFolderWithoutNoFsync) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool throwAway;
+        bool syncs;
+    };
+    const Case cases[] = {
+        {{}, false, true},
+        {{"--no-fsync"}, false, false},
+        {{}, true, false},
+        {{"--no-fsync"}, true, false},
+    };
+    for (const Case& c : cases) {
+        CLI::App app;
+        SimOptions options;
+        options.AddTo(app);
+        std::vector<std::string> argv = c.arguments;
+        std::reverse(argv.begin(), argv.end());  // CLI11 takes them last first
+        app.parse(argv);
+        EXPECT_EQ(options.SystemSettings("saves", c.throwAway).syncWrites, c.syncs)
+            << c.arguments.size() << " " << c.throwAway;
+    }
+}
+
+TEST(SimOptionsTest, AWriteThatDoesNotWaitForTheDiskIsStillWhole) {
+    const std::string folder = ::testing::TempDir();
+    HeadlessSystem system({.dataDirectory = folder, .syncWrites = false});
+    System::Install(&system);
+    const std::string path = folder + "/unsynced";
+    EXPECT_TRUE(System::WriteFileAtomic(path, {1, 2, 3}));
+    EXPECT_EQ(System::ReadFile(path), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_FALSE(System::FileExists(path + ".tmp"));
+    System::DeleteFile(path);
+    System::Install(nullptr);
 }
 }  // namespace

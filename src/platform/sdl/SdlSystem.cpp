@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 #include "platform/log.h"
-#include "platform/sdl/DesktopTexts.h"
 #include "platform/sdl/Letterbox.h"
 
 namespace {
@@ -108,22 +107,24 @@ void SdlSystem::OpenURL(const std::string& address) {
     }
 }
 
+void SdlSystem::ShowNotice(const std::string& text) {
+    if (_noticeDisplay) {
+        _noticeDisplay(text);
+    } else {
+        Log::Info("Notice: " + text);
+    }
+}
+
 void SdlSystem::SetClipboardText(const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) != 0) {
         Log::Warning(std::string("Cannot set the clipboard: ") + SDL_GetError());
     }
 }
 
-void SdlSystem::ShowSaveFailureNotice() {
-    if (_showNotice) {
-        _showNotice(DesktopTexts::SaveFailed(_language));
-    }
-}
-
-void SdlSystem::ShowAlreadyRunning() const {
-    const char* text = DesktopTexts::AlreadyRunning(_language);
-    Log::Error(std::string(text) + " (the data folder " + _dataPath + " is in use)");
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "PLIMBO", text, nullptr) != 0) {
+void SdlSystem::ShowAlreadyRunning(const std::string& text) const {
+    Log::Error(text + " (the data folder " + _dataPath + " is in use)");
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "PLIMBO", text.c_str(), nullptr) !=
+        0) {
         Log::Warning(std::string("Cannot show a message box: ") + SDL_GetError());
     }
 }

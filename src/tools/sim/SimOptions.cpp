@@ -140,6 +140,9 @@ void SimOptions::AddTo(CLI::App& app) {
                       "expected a number of seconds from 0 to 10000000", ParseSeconds,
                       [this](double seconds) { autoplaySeconds = seconds; });
     app.add_flag("--render", render, "Draw frames, so that screenshot lines can write PNGs");
+    app.add_flag("--no-fsync", noFsync,
+                 "Write saves atomically but without waiting for the disk (the default "
+                 "temporary directory never waits)");
     AddChoice(app, "--ads", ads, {{"fill", SimAds::Fill}, {"fail", SimAds::Fail}},
               "Ad network fake: fill or fail (default fail)");
     AddParsed<int64_t>(app, "--clock",
@@ -153,12 +156,14 @@ void SimOptions::AddTo(CLI::App& app) {
               "Game services fake: in, out or refuse (default in)");
 }
 
-HeadlessSystemSettings SimOptions::SystemSettings(const std::string& dataDirectoryIn) const {
+HeadlessSystemSettings SimOptions::SystemSettings(const std::string& dataDirectoryIn,
+                                                  bool throwAway) const {
     HeadlessSystemSettings settings;
     settings.language = language;
     settings.platform = platform;
     settings.screenWidth = screen.width;
     settings.screenHeight = screen.height;
     settings.dataDirectory = dataDirectoryIn;
+    settings.syncWrites = !noFsync && !throwAway;
     return settings;
 }

@@ -30,6 +30,7 @@ struct SimOptions {
     std::string scriptPath;     // empty: no script; "-": standard input
     std::optional<double> autoplaySeconds;
     bool render = false;
+    bool noFsync = false;  // saves do not wait for the disk
     SimAds ads = SimAds::Fail;
     SimServices services = SimServices::In;
     // The virtual wall clock's start, in local 100-nanosecond ticks since 0001-01-01; it then
@@ -43,8 +44,10 @@ struct SimOptions {
 
     // Declares the options on app; their values land here when app parses.
     void AddTo(CLI::App& app);
-    // The device the headless system backend presents, saving into dataDirectoryIn.
-    HeadlessSystemSettings SystemSettings(const std::string& dataDirectoryIn) const;
+    // The device the headless system backend presents, saving into dataDirectoryIn; saves
+    // wait for the disk only in a folder that outlives the run and without --no-fsync.
+    HeadlessSystemSettings SystemSettings(const std::string& dataDirectoryIn,
+                                          bool throwAway = false) const;
 
     // "1080x1920" into a size with sides of 1 to 16384; nothing when malformed.
     static std::optional<ScreenSize> ParseScreenSize(const std::string& text);

@@ -18,6 +18,7 @@
 #include "platform/random.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
+#include "platform/sdl/fonts/FontconfigFinder.h"
 #include "platform/sdl/render/Screenshot.h"
 #include "platform/sdl/render/UITextMeasure.h"
 #include "platform/sharesheet.h"
@@ -59,7 +60,8 @@ public:
     BackendInstall(HeadlessSystem& system, HeadlessAudio& audio) {
         System::Install(&system);
         Audio::Install(&audio);
-        InstallUITextMeasure();  // the same label widths as in the window
+        Fonts::Install(&_fonts);  // the system's fonts, as in the window
+        InstallUITextMeasure();   // the same label widths as in the window
     }
     ~BackendInstall() {
         // The scene goes first: its sources and objects still reach the backends.
@@ -68,15 +70,19 @@ public:
         ShareSheet::Install(nullptr);
         Audio::Install(nullptr);
         System::Install(nullptr);
+        Fonts::Install(nullptr);
     }
     BackendInstall(const BackendInstall&) = delete;
     BackendInstall& operator=(const BackendInstall&) = delete;
+
+private:
+    FontconfigFinder _fonts;
 };
 
 bool RunGame(const SimOptions& options, const SimScript& script, const std::string& dataDirectory,
-             JsonOutput& output) {
+             bool throwAway, JsonOutput& output) {
     Random::SetGlobalSeed(options.seed);
-    HeadlessSystem system(options.SystemSettings(dataDirectory));
+    HeadlessSystem system(options.SystemSettings(dataDirectory, throwAway));
     HeadlessHost host(system);
     HeadlessAudio audio(host.clock());
     system.SetWallClock(options.wallClockStart, host.clock());
@@ -137,7 +143,7 @@ int Run(const SimOptions& options) {
                 break;
         }
     }
-    return RunGame(options, *script, dataDirectory, output) ? 0 : 1;
+    return RunGame(options, *script, dataDirectory, fresh, output) ? 0 : 1;
 }
 }  // namespace
 
