@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "look/SoundSynth.h"
+#include "platform/startstate.h"
 
 SoundPlayer_Imp::~SoundPlayer_Imp() {
     if (_instance == this) {
@@ -53,3 +54,7 @@ void SoundPlayer_Imp::SynthesiseClips() {
         this->*fields[i] = synthesised[i].get();
     }
 }
+
+namespace {
+[[maybe_unused]] const bool g_startStateRegistered = StartState::Keep(SoundPlayer_Imp::_instance);
+}  // namespace

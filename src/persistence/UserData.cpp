@@ -6,6 +6,7 @@
 #include "persistence/AppConfig.h"
 #include "persistence/SaveFile.h"
 #include "platform/log.h"
+#include "platform/startstate.h"
 
 void UserData::Initialize() {
     _fileName_Dic.clear();
@@ -118,3 +119,13 @@ template std::shared_ptr<SaveData_Setting> UserData::Load();
 template std::shared_ptr<SaveData_PromoCondition> UserData::Load();
 template std::shared_ptr<SaveData_AC> UserData::Load();
 template std::shared_ptr<SaveData_PlayStatus> UserData::Load();
+
+const bool UserData::_startStateRegistered = StartState::Register(StartState::Stage::Values, [] {
+    _fileName_Dic.clear();
+    _progress = std::make_shared<SaveData_Progress>();
+    _setting = std::make_shared<SaveData_Setting>();
+    _promoCondition = std::make_shared<SaveData_PromoCondition>();
+    _ac = std::make_shared<SaveData_AC>();
+    _playStatus = std::make_shared<SaveData_PlayStatus>();
+    _strBuilder.clear();
+});

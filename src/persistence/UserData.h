@@ -77,4 +77,6 @@ private:
     static inline std::shared_ptr<SaveData_PlayStatus> _playStatus =
         std::make_shared<SaveData_PlayStatus>();
     static inline std::string _strBuilder;
+    // Fresh records and no files again (see platform/startstate.h).
+    static const bool _startStateRegistered;
 };

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "platform/log.h"
+#include "platform/startstate.h"
 
 namespace {
 SystemBackend* g_backend = nullptr;
@@ -42,6 +43,7 @@ void SyncDirectory(const std::string& directory) {
         ::close(fd);
     }
 }
+[[maybe_unused]] const bool g_startStateRegistered = StartState::Keep(g_backend);
 }  // namespace
 
 void System::Install(SystemBackend* backend) {

@@ -33,6 +33,9 @@ public:
     // Whether durable writes wait for the disk (fsync). A simulator's throw-away folders need
     // not, and its long runs would otherwise wait on the disk at every save.
     virtual bool SyncsWrites() const { return true; }
+    // A short message to the player over the game's picture, as a phone's toast; it fades by
+    // itself and a new one replaces it.
+    virtual void ShowNotice(const std::string& text) = 0;
 };
 
 struct System {
@@ -53,6 +56,7 @@ struct System {
     static std::string persistentDataPath() { return Backend().PersistentDataPath(); }
     static std::string dataPath() { return Backend().DataPath(); }
     static void SetClipboardText(const std::string& text) { Backend().SetClipboardText(text); }
+    static void ShowNotice(const std::string& text) { Backend().ShowNotice(text); }
 
     // Parses a POSIX locale name ("ko_KR.UTF-8", "en_US", "C") into a language.
     static SystemLanguage LanguageFromLocale(std::string_view locale);

@@ -72,8 +72,17 @@ check_tree() {
         fail "the desktop entry is not valid"
     grep -qx "Icon=$app_id" "$root/usr/share/applications/$app_id.desktop" ||
         fail "the desktop entry does not name the icon $app_id"
+    # The window's class is the program's name: docks group the window with its entry.
+    grep -qx "StartupWMClass=plimbo" "$root/usr/share/applications/$app_id.desktop" ||
+        fail "the desktop entry does not name the window class plimbo"
+    for key in 'Name\[ko\]' 'Comment\[ko\]'; do
+        grep -q "^$key=." "$root/usr/share/applications/$app_id.desktop" ||
+            fail "the desktop entry has no $key"
+    done
     appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
         fail "the metainfo is not valid"
+    grep -q '<summary xml:lang="ko">.' "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
+        fail "the metainfo has no Korean summary"
     grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
         "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
         fail "the metainfo does not launch $app_id.desktop"

@@ -1,6 +1,6 @@
 // The device as the simulator presents it: settable language, platform, screen and data
 // directory, and a record of every call that would leave the process (links, clipboard, quit,
-// screen-sleep changes) instead of making it.
+// screen-sleep changes, notices) instead of making it.
 #pragma once
 
 #include <string>
@@ -28,6 +28,7 @@ public:
 
     const std::vector<std::string>& openedURLs() const { return _openedURLs; }
     const std::vector<std::string>& clipboardTexts() const { return _clipboardTexts; }
+    const std::vector<std::string>& notices() const { return _notices; }
     const std::vector<SleepTimeout>& sleepTimeouts() const { return _sleepTimeouts; }
     int quitCalls() const { return _quitCalls; }
 
@@ -44,11 +45,13 @@ public:
     std::string DataPath() const override { return _settings.dataDirectory; }
     void SetClipboardText(const std::string& text) override { _clipboardTexts.push_back(text); }
     bool SyncsWrites() const override { return _settings.syncWrites; }
+    void ShowNotice(const std::string& text) override { _notices.push_back(text); }
 
 private:
     HeadlessSystemSettings _settings;
     std::vector<std::string> _openedURLs;
     std::vector<std::string> _clipboardTexts;
+    std::vector<std::string> _notices;
     std::vector<SleepTimeout> _sleepTimeouts;
     int _quitCalls = 0;
 };

@@ -27,7 +27,8 @@ public:
     static constexpr float kPillCentreFromBottom = 200.0f;
 
     // `renderer` must outlive the notice. SDL_ttf must be started while the notice lives.
-    explicit ScreenNotice(SDL_Renderer* renderer);
+    // The text is drawn in the first of `fontPatterns` that is installed.
+    ScreenNotice(SDL_Renderer* renderer, const char* const (&fontPatterns)[2]);
     ScreenNotice(const ScreenNotice&) = delete;
     ScreenNotice& operator=(const ScreenNotice&) = delete;
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/log.h"
+#include "platform/sdl/AlsaMessages.h"
 #include "platform/sdl/ClipResampler.h"
 #include "platform/time.h"
 
@@ -47,6 +48,7 @@ bool SdlAudio::Open() {
         return true;
     }
     if (!_subsystemStarted) {
+        AlsaMessages::SendToDebugLog();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             WarnNoDevice(SDL_GetError());
             return false;

@@ -6,16 +6,16 @@
 #include <string>
 #include <thread>
 
+#include "platform/font.h"
 #include "platform/log.h"
 #include "platform/sdl/ScreenNotice.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlOverlay.h"
-#include "platform/sdl/render/FontLookup.h"
+#include "platform/sdl/WindowSize.h"
 #include "platform/sdl/render/SceneRenderer.h"
 #include "platform/time.h"
 
 namespace {
-constexpr int kMinimumWindowHeight = 320;
 // While nothing can be seen the loop wakes this often even without events; nothing of the
 // game runs then, so it only looks again.
 constexpr int kHiddenWaitMs = 250;
@@ -47,7 +47,7 @@ bool SdlHost::Open() {
     // after SDL_Init: once a process has threads, every character the C library reads is
     // locked, and X11's input-method set-up reads its Compose table one character at a time.
     std::future<Atlas> atlas = std::async(std::launch::async, [] { return Atlas(); });
-    std::future<void> fontsReady = std::async(std::launch::async, FontLookup::Prepare);
+    std::future<void> fontsReady = std::async(std::launch::async, Fonts::Prepare);
     if (!CreateWindow(atlas)) {
         Close();
         return false;
@@ -63,20 +63,14 @@ bool SdlHost::CreateWindow(std::future<Atlas>& atlas) {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
         SDL_GetDisplayBounds(0, &usable);
     }
-    const int height =
-        std::max(kMinimumWindowHeight,
-                 static_cast<int>(std::lround(static_cast<float>(usable.h) * kDisplayHeightShare)));
-    const int width = static_cast<int>(std::lround(
-        static_cast<double>(height) * Letterbox::kLogicalWidth / Letterbox::kLogicalHeight));
-    _window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const SDL_Point size = WindowSize::Initial(usable.h);
+    _window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                               size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (_window == nullptr) {
         LogSdlError("Cannot open the game window");
         return false;
     }
-    SDL_SetWindowMinimumSize(
-        _window, kMinimumWindowHeight * Letterbox::kLogicalWidth / Letterbox::kLogicalHeight,
-        kMinimumWindowHeight);
+    SDL_SetWindowMinimumSize(_window, WindowSize::kMinimumWidth, WindowSize::kMinimumHeight);
     _renderer = CreatePreferredRenderer(_window, true);
     if (_renderer == nullptr) {
         return false;

@@ -39,7 +39,6 @@ class SystemBackend;
 class SdlHost : public HostPlatform {
 public:
     static constexpr const char* kTitle = "PLIMBO";
-    static constexpr float kDisplayHeightShare = 0.85f;
 
     SdlHost();
     SdlHost(const SdlHost&) = delete;
@@ -94,6 +93,7 @@ private:
     // SdlHost_Events.cpp
     void HandleEvent(const SDL_Event& event, std::vector<HostEvent>& events);
     void HandleWindowEvent(const SDL_WindowEvent& event, std::vector<HostEvent>& events);
+    void KeepMinimumSize(int width, int height);
     void HandleKey(const SDL_KeyboardEvent& event);
     void DeliverKeys();
     void HandleMouseButton(const SDL_MouseButtonEvent& event);

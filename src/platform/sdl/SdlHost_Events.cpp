@@ -1,5 +1,6 @@
 // Window and input events: what each means to the game.
 #include "platform/sdl/SdlHost.h"
+#include "platform/sdl/WindowSize.h"
 
 #include "platform/sdl/SdlAudio.h"
 #include "platform/system.h"
@@ -130,6 +131,7 @@ void SdlHost::HandleWindowEvent(const SDL_WindowEvent& event, std::vector<HostEv
             _redraw = true;
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            KeepMinimumSize(event.data1, event.data2);
             UpdateLetterbox();
             _redraw = true;
             break;
@@ -259,5 +261,14 @@ void SdlHost::HandleFinger(const SDL_TouchFingerEvent& event) {
         default:
             _touches.Release(source, event.fingerId, Letterbox::Clamp(position));
             break;
+    }
+}
+
+// Without a window manager that honours the minimum (a bare X server, some tiling ones) the
+// window can be squeezed to a point; it grows back at once.
+void SdlHost::KeepMinimumSize(int width, int height) {
+    const SDL_Point least = WindowSize::AtLeastMinimum({width, height});
+    if (least.x != width || least.y != height) {
+        SDL_SetWindowSize(_window, least.x, least.y);
     }
 }

@@ -107,6 +107,14 @@ void SdlSystem::OpenURL(const std::string& address) {
     }
 }
 
+void SdlSystem::ShowNotice(const std::string& text) {
+    if (_noticeDisplay) {
+        _noticeDisplay(text);
+    } else {
+        Log::Info("Notice: " + text);
+    }
+}
+
 void SdlSystem::SetClipboardText(const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) != 0) {
         Log::Warning(std::string("Cannot set the clipboard: ") + SDL_GetError());

@@ -46,6 +46,7 @@
 #include "platform/routine.h"
 #include "platform/scene.h"
 #include "platform/sdl/SdlHost.h"
+#include "platform/sdl/WindowSize.h"
 #include "platform/sdl/render/SceneRenderer.h"
 #include "platform/system.h"
 #include "platform/time.h"
@@ -478,9 +479,8 @@ SDL_Rect GameWindowSize() {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
         SDL_GetDisplayBounds(0, &usable);
     }
-    const int height =
-        static_cast<int>(std::lround(static_cast<float>(usable.h) * SdlHost::kDisplayHeightShare));
-    return {0, 0, static_cast<int>(std::lround(height * 1080.0 / 1920.0)), height};
+    const SDL_Point size = WindowSize::Initial(usable.h);
+    return {0, 0, size.x, size.y};
 }
 
 // A window on a real display: SDL's "offscreen" and "dummy" drivers show nothing.

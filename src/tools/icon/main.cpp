@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/fonts/FontconfigFinder.h"
 #include "tools/icon/IconPng.h"
 #include "tools/icon/IconScene.h"
 
@@ -28,10 +29,15 @@ int main(int argc, char* argv[]) {
         ->check(CLI::Range(16, kLargestSize));
     CLI11_PARSE(app, argc, argv);
 
-    IconScene scene;
+    FontconfigFinder fonts;
+    Fonts::Install(&fonts);
     bool ok = true;
-    for (int size : sizes) {
-        ok = WriteIcon(scene, size, directory) && ok;
+    {
+        IconScene scene;
+        for (int size : sizes) {
+            ok = WriteIcon(scene, size, directory) && ok;
+        }
     }
+    Fonts::Install(nullptr);
     return ok ? 0 : 1;
 }

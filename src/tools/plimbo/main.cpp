@@ -20,6 +20,7 @@
 #include "platform/sdl/SdlShareSheet.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlWebView.h"
+#include "platform/sdl/fonts/FontconfigFinder.h"
 #include "platform/sdl/render/UITextMeasure.h"
 #include "platform/sharesheet.h"
 #include "platform/system.h"
@@ -49,6 +50,8 @@ int main(int argc, char* argv[]) {
 
     SdlSystem system;
     System::Install(&system);
+    FontconfigFinder fonts;  // the window starts it while it opens
+    Fonts::Install(&fonts);
     InstallUITextMeasure();  // interface labels measure with the real fonts
     SdlHost host;
     if (!host.Open()) {
@@ -57,6 +60,7 @@ int main(int argc, char* argv[]) {
     SdlAudio audio;  // its device opens after the first frame
     Audio::Install(&audio);
     host.Attach(&system, &audio);
+    system.SetNoticeDisplay([&host](const std::string& text) { host.ShowNotice(text); });
     // The ad network and the web view are inert here; there is no Java VM.
     SdlAds ads;
     Ads::Install(&ads);
@@ -64,10 +68,11 @@ int main(int argc, char* argv[]) {
     WebViews::Install(&webViews);
     NoJavaVM java;
     Java::Install(&java);
-    SdlShareSheet shareSheet(host);  // the clipboard, with a notice in the window
+    SdlShareSheet shareSheet(host, system.Language());  // the clipboard, with a notice
     ShareSheet::Install(&shareSheet);
-    // The local player and leaderboard; the service screens are drawn over the game.
-    LocalGameServices gameServices(System::dataPath());
+    // The local player and leaderboard; the service screens are drawn over the game. The
+    // snapshot file "p" tells a game that ends again after a relaunch from a new one.
+    LocalGameServices gameServices(System::dataPath(), System::dataPath() + "p", system.Language());
     GameServices::Install(&gameServices);
     host.SetOverlay(&gameServices.overlay());
     SdlCrashReport crashReport;
@@ -98,6 +103,8 @@ int main(int argc, char* argv[]) {
     Audio::Install(nullptr);
     audio.CloseAtExit();
     System::Install(nullptr);
+    system.SetNoticeDisplay(nullptr);
     host.Close();
+    Fonts::Install(nullptr);
     return 0;
 }

@@ -65,7 +65,8 @@ std::shared_ptr<PlayStatus> SaveSamples::Snapshot(int32_t level, int chains, uin
     return status;
 }
 
-bool SaveSamples::WriteAll(const std::string& directory, int32_t level, int chains) {
+bool SaveSamples::WriteAll(const std::string& directory, int32_t level, int chains,
+                           const SamplePlayer& player) {
     const std::string base =
         directory.empty() || directory.back() == '/' ? directory : directory + "/";
     SaveData_Progress progress;
@@ -73,13 +74,16 @@ bool SaveSamples::WriteAll(const std::string& directory, int32_t level, int chai
     SaveData_Setting setting;
     setting._tutorialPlayed = true;
     setting._onSound = false;
-    SaveData_PromoCondition promo(DateTime::Now().AddDays(1));
-    promo._playCount = 17;
-    promo._isRated = true;
+    const DateTime now = DateTime::Now();
+    SaveData_PromoCondition promo(player.requestsDue ? now : now.AddDays(1));
+    promo._playCount = player.playCount;
+    promo._isRated = !player.requestsDue;
     SaveData_AC ac;
     ac._elapsedTime = 42.25f;
     SaveData_PlayStatus play;
-    play._playStatus = Snapshot(level, chains);
+    if (player.gameInProgress) {
+        play._playStatus = Snapshot(level, chains);
+    }
     return SaveFile::Store(base + "d1", progress) && SaveFile::Store(base + "d2", setting) &&
            SaveFile::Store(base + "PromoCondition", promo) && SaveFile::Store(base + "ac", ac) &&
            SaveFile::Store(base + "p", play);

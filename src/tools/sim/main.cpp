@@ -17,6 +17,7 @@
 #include "platform/random.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
+#include "platform/sdl/fonts/FontconfigFinder.h"
 #include "platform/sdl/render/Screenshot.h"
 #include "platform/sdl/render/UITextMeasure.h"
 #include "platform/sharesheet.h"
@@ -54,7 +55,8 @@ public:
     BackendInstall(HeadlessSystem& system, HeadlessAudio& audio) {
         System::Install(&system);
         Audio::Install(&audio);
-        InstallUITextMeasure();  // the same label widths as in the window
+        Fonts::Install(&_fonts);  // the system's fonts, as in the window
+        InstallUITextMeasure();   // the same label widths as in the window
     }
     ~BackendInstall() {
         // The scene goes first: its sources and objects still reach the backends.
@@ -63,9 +65,13 @@ public:
         ShareSheet::Install(nullptr);
         Audio::Install(nullptr);
         System::Install(nullptr);
+        Fonts::Install(nullptr);
     }
     BackendInstall(const BackendInstall&) = delete;
     BackendInstall& operator=(const BackendInstall&) = delete;
+
+private:
+    FontconfigFinder _fonts;
 };
 
 bool RunGame(const SimOptions& options, const SimScript& script, const std::string& dataDirectory,

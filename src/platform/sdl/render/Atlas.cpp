@@ -243,7 +243,7 @@ const Atlas::DigitLevel& Atlas::Digits(float linePixels) {
     const auto level = static_cast<size_t>(NearestStep(kDigitBase, linePixels, kDigitSteps));
     if (!_digits[level].loaded && _digitFont != nullptr) {
         _digits[level].loaded = true;  // a failure is not retried every frame
-        LoadDigitLevel(*_digitFonts, FontLookup::Styled(*_digitFont, _digitStyle), level);
+        LoadDigitLevel(*_digitFonts, DigitFace(*_digitFont, _digitStyle), level);
     }
     return _digits[level];
 }

@@ -93,6 +93,7 @@ private:
     // insetU, insetV: texels the coordinates stay inside the slot.
     Region RegionOf(const Slot& slot, float insetU, float insetV, float reach) const;
     bool LoadDigitLevel(FontCache& fonts, const FontFace& face, size_t level);
+    static FontFace DigitFace(const Font& font, FontStyle style);
 
     struct TextureDeleter {
         void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }

@@ -23,6 +23,17 @@ void CopyAlpha(SDL_Surface* glyph, std::vector<uint32_t>& cell, int cellWidth, i
 }
 }  // namespace
 
+// The balls' numbers must read at a glance on a coloured disc: a bold label whose family's
+// bold face is the font itself (the game's fonts are their families' bold faces) is drawn
+// heavier still.
+FontFace Atlas::DigitFace(const Font& font, FontStyle style) {
+    FontFace face = Fonts::Styled(font, style);
+    if (style == FontStyle::Bold || style == FontStyle::BoldAndItalic) {
+        face.syntheticBold = true;
+    }
+    return face;
+}
+
 bool Atlas::LoadDigits(FontCache& fonts, const Font& font, FontStyle style) {
     if (_texture == nullptr) {
         return false;
@@ -33,7 +44,7 @@ bool Atlas::LoadDigits(FontCache& fonts, const Font& font, FontStyle style) {
         level.glyphs = {};
     }
     _digits.front().loaded = true;
-    if (!LoadDigitLevel(fonts, FontLookup::Styled(font, style), 0)) {
+    if (!LoadDigitLevel(fonts, DigitFace(font, style), 0)) {
         _digitFont = nullptr;
         return false;
     }

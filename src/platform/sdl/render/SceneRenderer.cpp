@@ -234,23 +234,73 @@ void SceneRenderer::DrawShape(const DrawItem& item, const Projection& p) {
     Quad(item.world, p, -e, -e, e, e, *region, ToSdl(item.color, p.gray, p.fold));
 }
 
-// Two vertices per cross-section, two triangles between neighbours; the alpha of each vertex
-// fades the strip, so the atlas's white texel keeps it under the blend mode.
+// Four vertices per cross-section: the strip's two edges half a pixel inside its width, and a
+// feather half a pixel outside at alpha 0, so the edges are anti-aliased at any width; three
+// quads join neighbouring sections. The oldest end, where a chain began to move, tapers to a
+// point beyond its last section instead of ending square. The alpha of each vertex fades the
+// strip, so the atlas's white texel keeps it under the blend mode.
 void SceneRenderer::DrawTrail(const DrawItem& item, const Projection& p) {
     _batch.Use(_atlas.texture());
     const SDL_FPoint uv = _atlas.White();
     const Matrix4x4 identity;
     const std::vector<StripPoint>& strips = _list.strips();
+    const float halfPixel = 0.5f / p.pixelsPerUnit;
+    auto vertex = [&](Vector2 at, SDL_Color color) {
+        _batch.Vertex({p.Apply(identity, at.x, at.y), color, uv});
+    };
+    Vector2 normal{0.0f, 1.0f};
     const int first = _batch.next();
     for (int i = 0; i < item.stripCount; ++i) {
         const StripPoint& s = strips[static_cast<size_t>(item.firstStrip + i)];
-        const SDL_Color color = ToSdl(s.color, p.gray, p.fold);
-        _batch.Vertex({p.Apply(identity, s.left.x, s.left.y), color, uv});
-        _batch.Vertex({p.Apply(identity, s.right.x, s.right.y), color, uv});
+        const Vector2 across = s.left - s.right;
+        const float half = across.magnitude() * 0.5f;
+        if (half > 1e-6f) {
+            normal = across * (0.5f / half);
+        }
+        const Vector2 centre = (s.left + s.right) * 0.5f;
+        const float inner = std::max(half - halfPixel, 0.0f);
+        SDL_Color color = ToSdl(s.color, p.gray, p.fold);
+        if (half < halfPixel) {  // thinner than a pixel: fainter, not wider
+            color.a = static_cast<Uint8>(static_cast<float>(color.a) * half / halfPixel);
+        }
+        const SDL_Color clear{color.r, color.g, color.b, 0};
+        vertex(centre + normal * (half + halfPixel), clear);
+        vertex(centre + normal * inner, color);
+        vertex(centre - normal * inner, color);
+        vertex(centre - normal * (half + halfPixel), clear);
     }
     for (int i = 0; i + 1 < item.stripCount; ++i) {
-        const int a = first + 2 * i;
-        _batch.Triangle(a, a + 1, a + 3);
-        _batch.Triangle(a, a + 3, a + 2);
+        const int a = first + 4 * i;
+        for (int k = 0; k < 3; ++k) {
+            _batch.Triangle(a + k, a + k + 1, a + k + 5);
+            _batch.Triangle(a + k, a + k + 5, a + k + 4);
+        }
+    }
+    AddTrailTaper(item, p, first);
+}
+
+// A fan from the oldest section to a point behind it, as far behind as the section is wide,
+// fading to clear at the point.
+void SceneRenderer::AddTrailTaper(const DrawItem& item, const Projection& p, int first) {
+    if (item.stripCount < 2) {
+        return;
+    }
+    const std::vector<StripPoint>& strips = _list.strips();
+    const StripPoint& oldest = strips[static_cast<size_t>(item.firstStrip)];
+    const StripPoint& next = strips[static_cast<size_t>(item.firstStrip + 1)];
+    const Vector2 centre = (oldest.left + oldest.right) * 0.5f;
+    const Vector2 back = centre - (next.left + next.right) * 0.5f;
+    const float length = back.magnitude();
+    const float width = (oldest.left - oldest.right).magnitude();
+    if (length < 1e-6f || width * p.pixelsPerUnit < 1.0f) {
+        return;
+    }
+    const Vector2 tip = centre + back * (width / length);
+    SDL_Color color = ToSdl(oldest.color, p.gray, p.fold);
+    color.a = 0;
+    const int apex = _batch.next();
+    _batch.Vertex({p.Apply(Matrix4x4(), tip.x, tip.y), color, _atlas.White()});
+    for (int k = 0; k < 3; ++k) {
+        _batch.Triangle(apex, first + k, first + k + 1);
     }
 }

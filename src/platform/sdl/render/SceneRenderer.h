@@ -98,6 +98,7 @@ private:
     uint64_t textureRevision() const;
     void DrawShape(const DrawItem& item, const Projection& p);
     void DrawTrail(const DrawItem& item, const Projection& p);
+    void AddTrailTaper(const DrawItem& item, const Projection& p, int first);
     void DrawText(const DrawItem& item, const Projection& p);
     void DrawDigits(const DrawItem& item, const TextMesh& mesh, float linePixels,
                     const Projection& p);

@@ -22,7 +22,7 @@ namespace {
 constexpr int kLogicalWidth = 1080;
 constexpr int kLogicalHeight = 1920;
 constexpr float kDisplayHeightShare = 0.85f;
-constexpr int kMinimumWindowHeight = 320;
+constexpr int kMinimumWindowHeight = 480;
 
 SDL_Window* OpenWindow() {
     SDL_Rect usable{0, 0, kLogicalWidth, kLogicalHeight};
