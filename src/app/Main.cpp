@@ -15,6 +15,7 @@
 #include "persistence/UserData.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/startstate.h"
 #include "platform/system.h"
 #include "platform/time.h"
 #include "services/AdController.h"
@@ -194,3 +195,7 @@ void Main::Callback_GameCenterLogIn(bool /*success*/) {}
 void Main::Callback_VideoFinished() {
     Log::Warning("Video Finished.");
 }
+
+namespace {
+[[maybe_unused]] const bool g_startStateRegistered = StartState::Keep(Main::_main);
+}  // namespace

@@ -13,6 +13,7 @@
 #include "look/FontHolder.h"
 #include "look/MaterialHolder.h"
 #include "platform/log.h"
+#include "platform/startstate.h"
 
 namespace {
 constexpr float kStartScaleRatio = 4.0f;
@@ -175,3 +176,8 @@ void SS_Main::ChangeEffectProperty(float scaleRatio, float alphaRatio) {
         }
     }
 }
+
+namespace {
+[[maybe_unused]] const bool g_levelRegistered = StartState::Keep(SS_Main::_CurrentLevel);
+[[maybe_unused]] const bool g_instanceRegistered = StartState::Keep(SS_Main::_instance);
+}  // namespace

@@ -7,6 +7,7 @@
 #include "look/ObjectPool.h"
 #include "look/SoundPlayer_Imp.h"
 #include "platform/log.h"
+#include "platform/startstate.h"
 #include "task/RatioPhase.h"
 
 BallMergeDirector::~BallMergeDirector() {
@@ -91,3 +92,15 @@ void BallMergeDirector::Land(Ball* ball) {
     }
     ObjectPool::PutObject<Ball>(ball);
 }
+
+namespace {
+[[maybe_unused]] const bool g_workRegistered = StartState::Register(StartState::Stage::Work, [] {
+    BallMergeDirector::_thread_List.Clear();
+    BallMergeDirector::_thread_Expired_List.Clear();
+});
+[[maybe_unused]] const bool g_valuesRegistered =
+    StartState::Register(StartState::Stage::Values, [] {
+        BallMergeDirector::_instance = nullptr;
+        BallMergeDirector::_mergeBall_List.clear();
+    });
+}  // namespace

@@ -107,7 +107,7 @@ void Ball::WriteLabel() {
 // digit stands about 0.9 of the radius tall, and longer numbers shrink so that three digits
 // still leave a margin of disc on both sides.
 float Ball::LabelCharacterSize(int digitCount) {
-    constexpr float sizes[] = {6.0f, 5.4f, 4.2f};
+    constexpr float sizes[] = {6.6f, 6.2f, 4.8f};
     if (digitCount <= 3) {
         return sizes[digitCount <= 1 ? 0 : digitCount - 1];
     }

@@ -12,6 +12,7 @@
 #include "game/Stage.h"
 #include "look/SoundPlayer_Imp.h"
 #include "platform/log.h"
+#include "platform/startstate.h"
 
 namespace {
 // The game-over effect: the shake fades from a tenth to a hundredth of half the visible width
@@ -153,3 +154,12 @@ void InGame_Imp::MoveNext_Instance() {
 int InGame_Imp::_PlayerPower() {
     return _playerPowerSource ? _playerPowerSource() : 1;
 }
+
+namespace {
+[[maybe_unused]] const bool g_startStateRegistered =
+    StartState::Register(StartState::Stage::Values, [] {
+        InGame_Imp::_instance = nullptr;
+        InGame_Imp::_status.reset();
+        InGame_Imp::_playerPowerSource = nullptr;
+    });
+}  // namespace

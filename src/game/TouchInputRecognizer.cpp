@@ -1,6 +1,7 @@
 #include "game/TouchInputRecognizer.h"
 
 #include "platform/input.h"
+#include "platform/startstate.h"
 
 namespace {
 constexpr int kPrimaryButton = 0;
@@ -84,3 +85,14 @@ void TouchInputRecognizer::Announce(const Announcer& announcer) {
         announcer(announced);
     }
 }
+
+namespace {
+[[maybe_unused]] const bool g_startStateRegistered =
+    StartState::Register(StartState::Stage::Values, [] {
+        TouchInputRecognizer::_AnnounceTouch_Start = nullptr;
+        TouchInputRecognizer::_AnnounceTouch_Stay = nullptr;
+        TouchInputRecognizer::_AnnounceTouch_End = nullptr;
+        TouchInputRecognizer::_currentSwipe.reset();
+        TouchInputRecognizer::_pause = false;
+    });
+}  // namespace

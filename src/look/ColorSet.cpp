@@ -1,6 +1,7 @@
 #include "look/ColorSet.h"
 
 #include "look/ColorUtil.h"
+#include "platform/startstate.h"
 
 void ColorSet::Initialize() {
     Initialize_GUIColor();
@@ -26,3 +27,5 @@ void ColorSet::Initialize_Color() {
 Color ColorSet::ChainColor(float hue) {
     return ColorUtil::GetColor_From_HCL(hue, _Chroma_Default, _Luma_Default);
 }
+
+const bool ColorSet::_startStateRegistered = StartState::Keep(own);

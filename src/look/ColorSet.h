@@ -50,4 +50,5 @@ private:
         Color _Color_Shadow;
     };
     static inline GameColors own;
+    static const bool _startStateRegistered;  // see platform/startstate.h
 };

@@ -4,6 +4,7 @@
 
 #include "look/ColorUtil.h"
 #include "platform/random.h"
+#include "platform/startstate.h"
 
 namespace {
 Color FromBytes(float r, float g, float b) {
@@ -83,3 +84,6 @@ void ColorSet_Common::DeriveElementColors(ElementColors& out, float hueOffset, f
         out[i] = ColorUtil::GetColor_From_HCL(elements.hue[i] + hueOffset, chroma, illum);
     }
 }
+
+const bool ColorSet_Common::_startStateRegistered =
+    StartState::Keep(gui) && StartState::Keep(elements);

@@ -88,4 +88,5 @@ private:
 
     static inline GUIColors gui;
     static inline ElementSet elements;
+    static const bool _startStateRegistered;  // see platform/startstate.h
 };

@@ -2,6 +2,7 @@
 
 #include "look/CurveHolder_Imp.h"
 #include "platform/log.h"
+#include "platform/startstate.h"
 
 CurveHolder::~CurveHolder() {
     if (_instance == this) {
@@ -40,3 +41,7 @@ const CurveHolder& CurveHolder::Instance() {
     }
     return *_instance;
 }
+
+namespace {
+[[maybe_unused]] const bool g_startStateRegistered = StartState::Keep(CurveHolder::_instance);
+}  // namespace

@@ -1,6 +1,7 @@
 #include "look/FontHolder.h"
 
 #include "platform/log.h"
+#include "platform/startstate.h"
 
 // The chosen font outlives the holder: fonts live for the whole run.
 FontHolder::~FontHolder() {
@@ -19,3 +20,8 @@ void FontHolder::Initialize(SystemLanguage language) {
     _currentFont =
         language == SystemLanguage::Korean ? _instance->_font_Korean : _instance->_font_English;
 }
+
+namespace {
+[[maybe_unused]] const bool g_instanceRegistered = StartState::Keep(FontHolder::_instance);
+[[maybe_unused]] const bool g_fontRegistered = StartState::Keep(FontHolder::_currentFont);
+}  // namespace

@@ -1,6 +1,6 @@
 // The font of the interface and the ball labels, chosen once from the device language. The
-// two authored fonts come from system packages found with fontconfig; when one is missing the
-// log names the package and any installed font stands in, so the game always starts.
+// two authored fonts come from system packages, found through the font seam; when one is
+// missing the log names the package and any installed font stands in, so the game always starts.
 #pragma once
 
 #include <string_view>
@@ -18,7 +18,7 @@ public:
     // no font at all (text is then not drawn).
     static Font* GetFont() { return _currentFont; }
 
-    // Where an authored font comes from: fontconfig patterns tried in order, and the
+    // Where an authored font comes from: font patterns tried in order, and the
     // Debian package that provides them.
     struct FontSource {
         std::string_view family;
@@ -31,7 +31,7 @@ public:
         "NanumSquareRound", {"NanumSquareRound:bold", "NanumGothic:bold"}, "fonts-nanum"};
 
     // The first pattern that matches; otherwise logs the package to install and returns any
-    // font fontconfig offers (nullptr when there is none).
+    // installed font (nullptr when there is none).
     static Font* FindFont(const FontSource& source);
     // Fills both authored fonts from their sources.
     void LoadGameFonts();

@@ -1,5 +1,4 @@
-// Finding the authored fonts on the system. Kept apart from the choice by language so that
-// only programs that load fonts need the backend's font lookup.
+// Finding the authored fonts on the system, through the finder the backend installed.
 #include <string>
 
 #include "look/FontHolder.h"

@@ -1,6 +1,7 @@
 #include "look/MaterialHolder.h"
 
 #include "platform/log.h"
+#include "platform/startstate.h"
 
 MaterialHolder::~MaterialHolder() {
     if (_instance == this) {
@@ -16,3 +17,6 @@ void MaterialHolder::Initialize() {
     }
     _instance->Initialize_Instance();
 }
+
+const bool MaterialHolder::_startStateRegistered =
+    StartState::Keep(_instance) && StartState::Keep(materials);

@@ -55,4 +55,5 @@ protected:
         Material _Material_CreateEffect_PickUp;
     };
     static inline Materials materials;
+    static const bool _startStateRegistered;  // see platform/startstate.h
 };

@@ -1,6 +1,7 @@
 #include "look/MaterialHolder_Imp.h"
 
 #include "look/ColorSet.h"
+#include "platform/startstate.h"
 
 // The thirteen materials in the order they are made.
 const MaterialHolder_Imp::Row MaterialHolder_Imp::rows[] = {
@@ -47,3 +48,8 @@ void MaterialHolder_Imp::Initialize_Instance() {
         made.color = row.color();
     }
 }
+
+namespace {
+[[maybe_unused]] const bool g_startStateRegistered =
+    StartState::Keep(MaterialHolder_Imp::_instance);
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "look/FontHolder.h"
 #include "platform/log.h"
+#include "platform/startstate.h"
 #include "platform/ui.h"
 
 void ObjectPool_GUI_Imp::Initialize_TemplateList(TemplateDic& templates, ObjectListDic& lists) {
@@ -23,3 +24,12 @@ void ObjectPool_GUI_Imp::Initialize_TemplateList(TemplateDic& templates, ObjectL
     };
     lists[typeid(UILabel)].clear();
 }
+
+namespace {
+[[maybe_unused]] const bool g_startStateRegistered =
+    StartState::Register(StartState::Stage::Values, [] {
+        ObjectPool_GUI::_instance = nullptr;
+        ObjectPool_GUI::_template_ByType_Dic.clear();
+        ObjectPool_GUI::_objectList_ByType_Dic.clear();
+    });
+}  // namespace

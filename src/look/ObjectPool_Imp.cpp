@@ -1,4 +1,5 @@
 #include "look/ObjectPool_Imp.h"
+#include "platform/startstate.h"
 
 ObjectPool_Imp::Entries ObjectPool_Imp::AuthoredEntries() const {
     return {{{&_template_Ball, BallPreCreateCount},
@@ -41,3 +42,12 @@ void ObjectPool_Imp::PreCreate(const Entries& entries) {
         }
     }
 }
+
+namespace {
+[[maybe_unused]] const bool g_startStateRegistered =
+    StartState::Register(StartState::Stage::Values, [] {
+        ObjectPool::_instance = nullptr;
+        ObjectPool::_template_ByType_Dic.clear();
+        ObjectPool::_objectList_ByType_Dic.clear();
+    });
+}  // namespace

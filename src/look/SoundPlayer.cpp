@@ -1,6 +1,7 @@
 #include "look/SoundPlayer.h"
 
 #include "platform/log.h"
+#include "platform/startstate.h"
 
 SoundPlayer::~SoundPlayer() {
     if (_instance == this) {
@@ -58,3 +59,11 @@ AudioSource* SoundPlayer::AddSource() {
     _audioSource_List.push_back(source);
     return source;
 }
+
+namespace {
+[[maybe_unused]] const bool g_startStateRegistered =
+    StartState::Register(StartState::Stage::Values, [] {
+        SoundPlayer::_instance = nullptr;
+        SoundPlayer::_audioSource_List.clear();
+    });
+}  // namespace

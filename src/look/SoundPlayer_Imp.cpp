@@ -5,6 +5,7 @@
 
 #include "look/SoundSynth.h"
 #include "platform/beside.h"
+#include "platform/startstate.h"
 
 SoundPlayer_Imp::~SoundPlayer_Imp() {
     if (_instance == this) {
@@ -54,3 +55,7 @@ void SoundPlayer_Imp::SynthesiseClips() {
         this->*fields[i] = synthesised[i].get();
     }
 }
+
+namespace {
+[[maybe_unused]] const bool g_startStateRegistered = StartState::Keep(SoundPlayer_Imp::_instance);
+}  // namespace

@@ -1,11 +1,14 @@
 #include "persistence/AppConfig.h"
 
+#include "persistence/DesktopAddresses.h"
 #include "platform/log.h"
 #include "platform/system.h"
 
 namespace {
-// Every identifier and address the game is configured with, in one place. These are
-// placeholders of the right forms on reserved domains; a store build replaces them here.
+// Every identifier and address the game is configured with, in one place. The phones' are
+// placeholders of the right forms on reserved domains; a store build replaces them here. The
+// desktop's two pages are build options (DesktopAddresses), empty unless a distributor sets
+// them.
 struct Configured {
     static constexpr int kReleasedYear = 2025;
     static constexpr int kReleasedMonth = 3;
@@ -115,6 +118,8 @@ void AppConfig::InitializeOther() {
                         &_ad_TestDeviceID_1, &_ad_TestDeviceID_2, &_gameCenter_LeaderboardID}) {
         *empty = "";
     }
+    _facebookPage_URL = DesktopAddresses::kSocialPage;
+    _market_URL = DesktopAddresses::kStore;
     SetSaveDataPaths(WithSlash(System::dataPath()), System::dataPath());
 }
 

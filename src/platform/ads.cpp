@@ -1,4 +1,5 @@
 #include "platform/ads.h"
+#include "platform/startstate.h"
 
 namespace {
 class SilentBanner : public BannerAd {
@@ -30,6 +31,7 @@ public:
 
 SilentAds g_silent;
 AdsBackend* g_backend = nullptr;
+[[maybe_unused]] const bool g_startStateRegistered = StartState::Keep(g_backend);
 }  // namespace
 
 void Ads::Install(AdsBackend* backend) {

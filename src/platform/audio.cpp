@@ -1,8 +1,11 @@
 #include "platform/audio.h"
+#include "platform/startstate.h"
 
 namespace {
 AudioBackend* g_audio = nullptr;
 float g_masterVolume = 1.0f;
+[[maybe_unused]] const bool g_audioRegistered = StartState::Keep(g_audio);
+[[maybe_unused]] const bool g_volumeRegistered = StartState::Keep(g_masterVolume);
 }  // namespace
 
 void Audio::Install(AudioBackend* backend) {

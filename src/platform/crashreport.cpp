@@ -1,7 +1,9 @@
 #include "platform/crashreport.h"
+#include "platform/startstate.h"
 
 namespace {
 CrashReportBackend* g_backend = nullptr;
+[[maybe_unused]] const bool g_startStateRegistered = StartState::Keep(g_backend);
 }  // namespace
 
 void CrashReport::Install(CrashReportBackend* backend) {

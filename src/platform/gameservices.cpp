@@ -1,4 +1,5 @@
 #include "platform/gameservices.h"
+#include "platform/startstate.h"
 
 namespace {
 // No services on this platform: nobody signs in and nothing is accepted.
@@ -31,6 +32,7 @@ private:
 
 AbsentGameServices g_absent;
 GameServicesBackend* g_backend = &g_absent;
+[[maybe_unused]] const bool g_startStateRegistered = StartState::Keep(g_backend);
 }  // namespace
 
 void GameServices::Install(GameServicesBackend* backend) {

@@ -1,4 +1,5 @@
 #include "platform/input.h"
+#include "platform/startstate.h"
 
 #include <array>
 
@@ -87,3 +88,8 @@ void InputControl::PressKey(KeyCode key) {
 void InputControl::Reset() {
     State() = InputState{};
 }
+
+namespace {
+[[maybe_unused]] const bool g_startStateRegistered =
+    StartState::Register(StartState::Stage::Values, InputControl::Reset);
+}  // namespace

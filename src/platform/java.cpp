@@ -1,8 +1,10 @@
 #include "platform/java.h"
+#include "platform/startstate.h"
 
 namespace {
 NoJavaVM g_none;
 JavaBackend* g_backend = nullptr;
+[[maybe_unused]] const bool g_startStateRegistered = StartState::Keep(g_backend);
 }  // namespace
 
 std::shared_ptr<JavaObject> NoJavaVM::CurrentActivity() {

@@ -1,6 +1,8 @@
 #include "platform/log.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 namespace {
 Log::Sink& CurrentSink() {
@@ -13,11 +15,18 @@ void Write(LogLevel level, std::string_view message) {
         sink(level, message);
         return;
     }
+    static const bool debug = Log::DebugWanted(std::getenv("PLIMBO_LOG"));
+    if (level == LogLevel::Debug && !debug) {
+        return;
+    }
     std::fprintf(stderr, "[%s] %.*s\n", Log::LevelName(level), static_cast<int>(message.size()),
                  message.data());
 }
 }  // namespace
 
+void Log::Debug(std::string_view message) {
+    Write(LogLevel::Debug, message);
+}
 void Log::Info(std::string_view message) {
     Write(LogLevel::Info, message);
 }
@@ -36,6 +45,8 @@ void Log::SetSink(Sink sink) {
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug:
+            return "debug";
         case LogLevel::Info:
             return "info";
         case LogLevel::Warning:
@@ -46,4 +57,8 @@ const char* Log::LevelName(LogLevel level) {
             return "exception";
     }
     return "log";
+}
+
+bool Log::DebugWanted(const char* setting) {
+    return setting != nullptr && std::string_view(setting) == "debug";
 }

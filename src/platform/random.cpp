@@ -1,4 +1,5 @@
 #include "platform/random.h"
+#include "platform/startstate.h"
 
 #include <chrono>
 
@@ -26,6 +27,8 @@ uint64_t HashName(std::string_view name) {
 uint64_t Rotl(uint64_t x, int k) {
     return (x << k) | (x >> (64 - k));
 }
+[[maybe_unused]] const bool g_startStateRegistered =
+    StartState::Register(StartState::Stage::Values, [] { Global().reset(); });
 }  // namespace
 
 Random::Random(uint64_t seed) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/font.h"
 #include "platform/math.h"
 #include "platform/scene.h"
 
@@ -146,18 +147,6 @@ private:
     int _count = 0;
 };
 
-class Font {
-public:
-    std::string family;
-    std::string file;
-    int faceIndex = 0;
-    // Finds a font with fontconfig ("Comfortaa:bold"); nullptr when nothing matches the
-    // pattern's family. Fonts live for the whole run.
-    static Font* Find(const std::string& fontconfigPattern);
-    // Any font fontconfig offers; nullptr only when the system has none at all.
-    static Font* AnyFont();
-};
-
 enum class TextAnchor {
     UpperLeft,
     UpperCenter,
@@ -169,7 +158,6 @@ enum class TextAnchor {
     LowerCenter,
     LowerRight
 };
-enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
 // Text standing in the world. One line; characterSize is the height of a line in local units.
 class TextMesh : public Renderer {

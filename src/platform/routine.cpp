@@ -5,6 +5,7 @@
 
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/startstate.h"
 #include "platform/time.h"
 
 namespace {
@@ -18,6 +19,8 @@ std::vector<Running>& List() {
     static std::vector<Running> list;
     return list;
 }
+[[maybe_unused]] const bool g_startStateRegistered =
+    StartState::Register(StartState::Stage::Work, [] { List().clear(); });
 }  // namespace
 
 void Routine::promise_type::unhandled_exception() noexcept {

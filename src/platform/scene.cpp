@@ -1,4 +1,5 @@
 #include "platform/scene.h"
+#include "platform/startstate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -249,3 +250,8 @@ void Scene::Unregister(Behaviour* behaviour) {
         s.behavioursDirty = true;
     }
 }
+
+namespace {
+[[maybe_unused]] const bool g_startStateRegistered =
+    StartState::Register(StartState::Stage::Objects, Scene::Clear);
+}  // namespace

@@ -1,6 +1,7 @@
 #include "platform/sharesheet.h"
 
 #include "platform/log.h"
+#include "platform/startstate.h"
 
 namespace {
 ShareSheetBackend* g_shareSheet = nullptr;
@@ -11,6 +12,7 @@ ShareSheetBackend* Target() {
     }
     return g_shareSheet;
 }
+[[maybe_unused]] const bool g_startStateRegistered = StartState::Keep(g_shareSheet);
 }  // namespace
 
 void ShareSheet::Install(ShareSheetBackend* backend) {

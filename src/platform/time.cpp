@@ -1,4 +1,5 @@
 #include "platform/time.h"
+#include "platform/startstate.h"
 
 namespace {
 struct Clock {
@@ -22,6 +23,8 @@ float Seconds(int64_t ticks) {
     return static_cast<float>(static_cast<double>(ticks) /
                               static_cast<double>(TimeControl::kTicksPerSecond));
 }
+[[maybe_unused]] const bool g_startStateRegistered =
+    StartState::Register(StartState::Stage::Values, [] { State() = Clock{}; });
 }  // namespace
 
 float Time::deltaTime() {

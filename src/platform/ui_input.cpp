@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/input.h"
+#include "platform/startstate.h"
 #include "platform/ui.h"
 
 namespace {
@@ -246,3 +247,8 @@ void UIInput::Forget(const UIHitArea* hitArea) {
         }
     }
 }
+
+namespace {
+[[maybe_unused]] const bool g_startStateRegistered =
+    StartState::Register(StartState::Stage::Values, UIInput::Reset);
+}  // namespace

@@ -1,4 +1,5 @@
 #include "platform/webview.h"
+#include "platform/startstate.h"
 
 namespace {
 class SilentWebView : public NativeWebView {
@@ -17,6 +18,7 @@ public:
 
 SilentWebViews g_silent;
 WebViewBackend* g_backend = nullptr;
+[[maybe_unused]] const bool g_startStateRegistered = StartState::Keep(g_backend);
 }  // namespace
 
 void WebViews::Install(WebViewBackend* backend) {

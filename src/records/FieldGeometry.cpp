@@ -3,6 +3,7 @@
 // the level while a ball's radius depends only on its own number.
 #include <cstdint>
 
+#include "platform/startstate.h"
 #include "records/FieldGeometry.h"
 
 namespace {
@@ -123,3 +124,7 @@ float FieldGeometry::GetBallZGap() {
 Vector3 FieldGeometry::_ShadowPositionOffset() {
     return (Vector3::left() + Vector3::down() * 2.0f) * _StageWidth_Current() * 0.005f;
 }
+
+namespace {
+[[maybe_unused]] const bool g_startStateRegistered = StartState::Keep(FieldGeometry::_CurrentLevel);
+}  // namespace

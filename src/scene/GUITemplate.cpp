@@ -1,5 +1,6 @@
-// The menu buttons sit in a row at the top right of the band above the field, each a disc of
-// the button base inside a frame ring with its icon in the frame color. Every object that
+// The menu buttons sit in a row at the top of the band above the field (at its right beside
+// the score display, centred without it), each a disc of the button base inside a frame ring
+// with its icon in the frame color. Every object that
 // holds a button is named after the controller's field for it, so tools can find it.
 #include "scene/GUITemplate.h"
 
@@ -7,11 +8,13 @@
 #include "scene/GameOverTemplate.h"
 #include "scene/HowToPlayTemplate.h"
 #include "scene/IconGlyphs.h"
+#include "scene/MenuButtonRow.h"
 #include "scene/PopUpTemplate.h"
 #include "scene/ScoreTemplate.h"
 #include "scene/TitleTemplate.h"
 #include "ui/AspectRatioFitter.h"
 #include "ui/GUIController_Imp.h"
+#include "ui/GUI_Score.h"
 #include "ui/MenuButton_Achievement.h"
 #include "ui/MenuButton_HowToPlay.h"
 #include "ui/MenuButton_Leaderboard.h"
@@ -117,6 +120,19 @@ MenuButton_Leaderboard* BuildLeaderboard(Transform* parent) {
     return board;
 }
 
+// The shown buttons close ranks, in the order of their slots from the right.
+void BuildRow(Transform* parent, const GUIController_Imp& gui) {
+    auto* row = GameObject::Create("MenuButtonRow", parent)->AddComponent<MenuButtonRow>();
+    row->_y = kRowY;
+    row->_spacing = kSpacing;
+    row->_rightmostX = kFirstX;
+    for (const MenuButton* button :
+         {gui._pause, gui._sound, gui._leaderboard, gui._howToPlay, gui._achievement}) {
+        row->_buttons.push_back(&button->transform());
+    }
+    row->_besideScore = &gui._score->gameObject();
+}
+
 template <class T>
 T* BuildGlyphButton(Transform* parent, const char* fieldName, int slotFromRight,
                     const char* glyph) {
@@ -144,6 +160,7 @@ GUIController_Imp* BuildGUI() {
         BuildGlyphButton<MenuButton_HowToPlay>(parent, "_howToPlay", 3, IconGlyphs::kHelp);
     gui->_achievement =
         BuildGlyphButton<MenuButton_Achievement>(parent, "_achievement", 4, IconGlyphs::kStar);
+    BuildRow(parent, *gui);
     // Built last: the pop-up layer lies over every screen and button.
     gui->_popUp = BuildPopUps(parent);
     gui->_popUp->_howToPlay = BuildHowToPlay(&gui->_popUp->transform());

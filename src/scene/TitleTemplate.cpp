@@ -25,6 +25,14 @@ constexpr float FromTop(float fraction) {
 
 // Icon-font glyphs.
 
+// The screen lies over the prepared field, whose frame is at the same place in layout units on
+// every screen (±528 high inside its lines, the full 1280 wide) with the player's ball resting
+// just below it: every piece sits inside the frame, clear of its lines, with even gaps between
+// the logo, the play button and the rows.
+constexpr float kLogoAt = 0.31f;
+constexpr float kPlayAt = 0.47f;
+constexpr float kRowsAt[] = {0.585f, 0.64f, 0.695f, 0.75f};  // social, rating, share, hidden
+
 // A row button: a colored disc with a white icon, and its caption to the right.
 struct Row {
     UIButton* button;
@@ -33,8 +41,10 @@ struct Row {
     UILabel* caption;
 };
 
-constexpr float kRowWidth = 680.0f;
-constexpr float kRowHeight = 104.0f;
+// The discs' left edges line up with the play button's.
+constexpr float kRowWidth = 600.0f;
+constexpr float kRowX = 60.0f;
+constexpr float kRowHeight = 96.0f;
 constexpr float kDiscSize = 80.0f;
 constexpr int kIconSize = 48;
 constexpr int kCaptionSize = 48;
@@ -44,7 +54,7 @@ constexpr int kCaptionWidth = static_cast<int>(kRowWidth / 2.0f - kCaptionX);
 
 Row MakeRow(const std::string& field, Transform* parent, float y, const char* glyph) {
     Row row{};
-    row.button = MakeButton("_button_" + field, parent, {0.0f, y}, {kRowWidth, kRowHeight});
+    row.button = MakeButton("_button_" + field, parent, {kRowX, y}, {kRowWidth, kRowHeight});
     Transform* own = &row.button->transform();
     row.disc = MakeShape("_texture_" + field, own, {kDiscX, 0.0f}, UISprite::Shape::Pill,
                          {kDiscSize, kDiscSize}, kBackDepth);
@@ -67,7 +77,7 @@ void BuildVeil(Transform* parent) {
 
 // One small ball of each chain color around the logo, numbered as a chain grows.
 void BuildLogo(Transform* parent) {
-    const float y = FromTop(0.30f);
+    const float y = FromTop(kLogoAt);
     UILabel* logo = MakeLabel("Logo", parent, {0.0f, y}, 170, UIPivot::Center, 1000, kBackDepth);
     logo->text = "PLIMBO";
     AuthoredColor::Bind(logo, &ColorSet::_Color_ButtonFrame);
@@ -99,7 +109,7 @@ void BuildLogo(Transform* parent) {
 
 void BuildPlay(Director_Title* title, Transform* parent) {
     title->_button_Play =
-        MakeButton("_button_Play", parent, {0.0f, FromTop(0.60f)}, {480.0f, 150.0f});
+        MakeButton("_button_Play", parent, {0.0f, FromTop(kPlayAt)}, {480.0f, 150.0f});
     Transform* own = &title->_button_Play->transform();
     title->_texture_Play =
         MakeShape("_texture_Play", own, {}, UISprite::Shape::Pill, {480.0f, 150.0f}, kBackDepth);
@@ -107,7 +117,8 @@ void BuildPlay(Director_Title* title, Transform* parent) {
 }
 
 void BuildRows(Director_Title* title, Transform* parent) {
-    const Row facebook = MakeRow("FacebookPage", parent, FromTop(0.76f), IconGlyphs::kFacebook);
+    const Row facebook =
+        MakeRow("FacebookPage", parent, FromTop(kRowsAt[0]), IconGlyphs::kFacebook);
     title->_button_FacebookPage = facebook.button;
     // The social page's disc is not one of the screen's fields; it wears the network's blue.
     facebook.disc->gameObject().name = "FacebookPage_Disc";
@@ -115,13 +126,13 @@ void BuildRows(Director_Title* title, Transform* parent) {
     title->_texture_FacebookPage_Icon = facebook.icon;
     title->_label_FacebookPage = facebook.caption;
 
-    const Row rating = MakeRow("Rating", parent, FromTop(0.82f), IconGlyphs::kStar);
+    const Row rating = MakeRow("Rating", parent, FromTop(kRowsAt[1]), IconGlyphs::kStar);
     title->_button_Rating = rating.button;
     title->_texture_Rating = rating.disc;
     title->_texture_Rating_Icon = rating.icon;
     title->_label_Rating = rating.caption;
 
-    const Row share = MakeRow("Share", parent, FromTop(0.88f), IconGlyphs::kShare);
+    const Row share = MakeRow("Share", parent, FromTop(kRowsAt[2]), IconGlyphs::kShare);
     title->_button_Share = share.button;
     title->_texture_Share = share.disc;
     title->_texture_Share_Icon = share.icon;
@@ -130,7 +141,7 @@ void BuildRows(Director_Title* title, Transform* parent) {
 
 // Prepared below the share row and hidden by the screen's Initialize.
 void BuildCatalogue(Director_Title* title, Transform* parent) {
-    const Row catalogue = MakeRow("Catalogue", parent, FromTop(0.94f), IconGlyphs::kApps);
+    const Row catalogue = MakeRow("Catalogue", parent, FromTop(kRowsAt[3]), IconGlyphs::kApps);
     title->_button_Catalogue = catalogue.button;
     title->_texture_Catalogue = catalogue.disc;
     title->_texture_Catalogue_Icon = catalogue.icon;

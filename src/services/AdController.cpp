@@ -1,6 +1,7 @@
 #include "services/AdController.h"
 
 #include "persistence/AppConfig.h"
+#include "platform/startstate.h"
 
 namespace {
 std::string TextOrEmpty(const AppConfig::Text& text) {
@@ -61,3 +62,14 @@ void AdController::Show_Interstitial() {
         LoadAd();
     }
 }
+
+namespace {
+[[maybe_unused]] const bool g_startStateRegistered =
+    StartState::Register(StartState::Stage::Values, [] {
+        AdController::_request = AdRequest{};
+        AdController::_bannerView.reset();
+        AdController::_interstitial.reset();
+        AdController::_bannerLoaded = false;
+        AdController::_isCaptureMode = false;
+    });
+}  // namespace

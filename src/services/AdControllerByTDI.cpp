@@ -4,6 +4,7 @@
 
 #include "persistence/AppConfig.h"
 #include "platform/log.h"
+#include "platform/startstate.h"
 #include "platform/system.h"
 #include "platform/time.h"
 #include "services/AdController.h"
@@ -107,3 +108,10 @@ void AdControllerByTDI::EdgeViewCallback::Invoke(const std::string& method,
     Log::Warning("EdgeView Callback: ignored a call of " + method + " with " +
                  std::to_string(arguments.size()) + " unexpected arguments");
 }
+
+namespace {
+[[maybe_unused]] const bool g_initRegistered = StartState::Keep(AdControllerByTDI::init);
+[[maybe_unused]] const bool g_urlRegistered = StartState::Keep(AdControllerByTDI::adsURL);
+[[maybe_unused]] const bool g_intervalRegistered =
+    StartState::Keep(AdControllerByTDI::intervalTime);
+}  // namespace

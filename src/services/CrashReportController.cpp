@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/log.h"
+#include "platform/startstate.h"
 
 void CrashReportController::Initialize() {
     CrashReportBackend* sdk = CrashReport::Backend();
@@ -17,3 +18,8 @@ void CrashReportController::Initialize() {
         }
     });
 }
+
+namespace {
+[[maybe_unused]] const bool g_startStateRegistered =
+    StartState::Keep(CrashReportController::dependencyStatus);
+}  // namespace

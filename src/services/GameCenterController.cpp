@@ -1,6 +1,7 @@
 #include "services/GameCenterController.h"
 
 #include "platform/log.h"
+#include "platform/startstate.h"
 #include "services/GameCenter_Android.h"
 
 // The Android implementation serves every platform: the installed services backend is what
@@ -70,3 +71,8 @@ void GameCenterController::UnlockAchievement(const std::string& id, Action succe
         g->UnlockAchievement(id, std::move(successCallback));
     }
 }
+
+namespace {
+[[maybe_unused]] const bool g_startStateRegistered = StartState::Register(
+    StartState::Stage::Values, [] { GameCenterController::_gamecenter.reset(); });
+}  // namespace

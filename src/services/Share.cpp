@@ -1,5 +1,6 @@
 #include "services/Share.h"
 
+#include "platform/startstate.h"
 #include "platform/system.h"
 #include "services/Share_Android.h"
 #include "services/Share_Desktop.h"
@@ -38,3 +39,8 @@ void Share::ShareImage(const std::string& imgPath) {
 void Share::Release() {
     _shareInstance.reset();
 }
+
+namespace {
+[[maybe_unused]] const bool g_startStateRegistered =
+    StartState::Register(StartState::Stage::Values, [] { Share::_shareInstance.reset(); });
+}  // namespace

@@ -1,6 +1,7 @@
 #include "services/WebViewController.h"
 
 #include "platform/log.h"
+#include "platform/startstate.h"
 #include "platform/system.h"
 
 WebViewController::WebViewController() {
@@ -48,3 +49,7 @@ void WebViewController::ClearInstance() {
         instance->ClearWebView();
     }
 }
+
+namespace {
+[[maybe_unused]] const bool g_startStateRegistered = StartState::Keep(WebViewController::instance);
+}  // namespace

@@ -6,7 +6,7 @@
 #include "persistence/AppConfig.h"
 
 namespace AddressOpener {
-// Opens the address, or logs which one the build left unset ("OWNER: no address for NAME") and
-// opens nothing.
+// Opens the address. An address the build left unset or empty opens nothing: the log says
+// which one ("OWNER: no address for NAME") and a notice tells the player.
 void Open(const AppConfig::Text& address, const std::string& owner, const std::string& name);
 }  // namespace AddressOpener

@@ -21,9 +21,6 @@ struct AppShell {
     // needed, and calls the action on success.
     static inline std::function<void(Action successAction)> LogIn_and_PostHighScore;
 
-    static void Call(const Action& action) {
-        if (action) {
-            action();
-        }
-    }
+    // Runs the hook when it is set.
+    static void Call(const Action& action);
 };

@@ -1,6 +1,7 @@
 #include "ui/GUIController_Imp.h"
 
 #include "platform/log.h"
+#include "platform/startstate.h"
 #include "ui/MenuButton.h"
 #include "ui/popup/PopUpController_Imp.h"
 
@@ -22,3 +23,7 @@ void GUIController_Imp::OpenHowToPlay() {
     MenuButton::Show(_instance->_howToPlay, false);
     PopUpController_Imp::Open_HowToPlay_Immediately();
 }
+
+namespace {
+[[maybe_unused]] const bool g_startStateRegistered = StartState::Keep(GUIController_Imp::_instance);
+}  // namespace

@@ -1,4 +1,5 @@
 #include "ui/TextSet_Common.h"
+#include "platform/startstate.h"
 
 void TextSet_Common::Initialize_CommonText_Korean() {
     Set_VisitFacebook("페이스북 방문하기");
@@ -85,3 +86,5 @@ void TextSet_Common::Initialize_CommonText_English() {
     Set_RequestFacebook_Later("Later");
     Set_RequestFacebook_No("No");
 }
+
+const bool TextSet_Common::_startStateRegistered = StartState::Keep(texts);

@@ -174,4 +174,5 @@ private:
         std::string _RequestFacebook_No;
     };
     static inline Texts texts;
+    static const bool _startStateRegistered;  // see platform/startstate.h
 };

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <chrono>
+#include <thread>
 
 namespace {
 using namespace std::chrono_literals;
@@ -58,5 +61,23 @@ TEST(ChildProcess, KillsAProgramPastItsLimit) {
     EXPECT_FALSE(run.ok);
     EXPECT_NE(run.error.find("did not finish"), std::string::npos) << run.error;
     EXPECT_EQ(run.output, "started\n");
+}
+// The rest benchmark leaves the game running, reads its CPU time and times its exit.
+TEST(ChildProcess, ABackgroundChildIsMeasuredAndStopped) {
+    std::string error;
+    const pid_t busy = ChildProcess::Start("/bin/sh", {"-c", "while :; do :; done"}, {}, error);
+    ASSERT_GT(busy, 0) << error;
+    std::this_thread::sleep_for(300ms);
+    EXPECT_GT(ChildProcess::CpuSeconds(busy), 0.05) << "it spins";
+    EXPECT_TRUE(ChildProcess::Stop(busy, SIGTERM, 5s).has_value()) << "it ends on the signal";
+    EXPECT_LT(ChildProcess::CpuSeconds(busy), 0.0) << "gone";
+
+    const pid_t deaf = ChildProcess::Start("/bin/sh", {"-c", "trap '' TERM; sleep 30"}, {}, error);
+    ASSERT_GT(deaf, 0) << error;
+    std::this_thread::sleep_for(100ms);
+    EXPECT_FALSE(ChildProcess::Stop(deaf, SIGTERM, 200ms).has_value()) << "killed, not timed";
+
+    EXPECT_EQ(ChildProcess::Start("/no/such/program", {}, {}, error), 0);
+    EXPECT_NE(error.find("/no/such/program"), std::string::npos) << error;
 }
 }  // namespace

@@ -1,6 +1,6 @@
 // The capture scene on the headless backend: a virtual 1080 x 1920 screen, frames of exactly
-// 1/60 s (one fixed step each) and keys from a script. Global clocks, input and the scene are
-// reset on both ends.
+// 1/60 s (one fixed step each) and keys from a script. Everything global is put back to its
+// start on both ends.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,22 +17,19 @@
 #include "platform/host.h"
 #include "platform/input.h"
 #include "platform/scene.h"
+#include "platform/startstate.h"
 #include "platform/system.h"
 #include "platform/time.h"
 
 class CaptureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGlobals();
+        StartState::Restore();
         System::Install(&system);
         scene = BuildCaptureScene();
         loop.Start();
     }
-    void TearDown() override {
-        Scene::Clear();
-        System::Install(nullptr);
-        ResetGlobals();
-    }
+    void TearDown() override { StartState::Restore(); }
 
     // The key goes down in the next frame, which then runs.
     void Press(KeyCode key, int times = 1) {
@@ -60,11 +57,4 @@ protected:
     HeadlessHost host{system};
     HostLoop loop{host};
     SS_Main* scene = nullptr;
-
-private:
-    static void ResetGlobals() {
-        TimeControl::Reset();
-        Time::setTimeScale(1.0f);
-        InputControl::Reset();
-    }
 };

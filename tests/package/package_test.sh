@@ -72,8 +72,17 @@ check_tree() {
         fail "the desktop entry is not valid"
     grep -qx "Icon=$app_id" "$root/usr/share/applications/$app_id.desktop" ||
         fail "the desktop entry does not name the icon $app_id"
+    # The window's class is the program's name: docks group the window with its entry.
+    grep -qx "StartupWMClass=plimbo" "$root/usr/share/applications/$app_id.desktop" ||
+        fail "the desktop entry does not name the window class plimbo"
+    for key in 'Name\[ko\]' 'Comment\[ko\]'; do
+        grep -q "^$key=." "$root/usr/share/applications/$app_id.desktop" ||
+            fail "the desktop entry has no $key"
+    done
     appstreamcli validate --no-net "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
         fail "the metainfo is not valid"
+    grep -q '<summary xml:lang="ko">.' "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
+        fail "the metainfo has no Korean summary"
     grep -qF "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
         "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
         fail "the metainfo does not launch $app_id.desktop"
@@ -106,10 +115,14 @@ deb="$scratch/package/plimbo_${version}_$(dpkg --print-architecture).deb"
 control="$(dpkg-deb -f "$deb")"
 echo "$control" | grep -E '^(Package|Version|Architecture|Section|Depends):'
 depends="$(dpkg-deb -f "$deb" Depends)"
-for needed in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsdl2-image-2.0-0 \
+for needed in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 \
     libfontconfig1 fonts-comfortaa fonts-nanum fonts-material-design-icons-iconfont; do
     echo "$depends" | grep -qE "(^|, )$needed( |,|$)" || fail "Depends lacks $needed: $depends"
 done
+# The game mixes its own sounds on SDL's audio device.
+if echo "$depends" | grep -q "libsdl2-mixer"; then
+    fail "Depends still names SDL_mixer: $depends"
+fi
 [ "$(dpkg-deb -f "$deb" Section)" = "games" ] || fail "the section is not games"
 
 step "install the package"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "persistence/AppConfig.h"
+#include "persistence/DesktopAddresses.h"
 #include "persistence/PersistenceTestSupport.h"
 
 namespace {
@@ -59,6 +60,8 @@ TEST(AppConfig, ThresholdsHoldFromTheStart) {
     EXPECT_EQ(AppConfig::_playCount_FacebookVisit, 30);
 }
 
+// The desktop's pages are what the build was given, empty by default: no placeholder address
+// that leads nowhere.
 TEST(AppConfig, DesktopHasNoIdentifiersAndSavesInTheDataDirectory) {
     const TempDirectory root;
     const std::string data = root.File("nested/plimbo");  // missing, and without a slash
@@ -68,7 +71,7 @@ TEST(AppConfig, DesktopHasNoIdentifiersAndSavesInTheDataDirectory) {
     EXPECT_EQ(AppConfig::_SaveDataPath_External(), data + "/");
     EXPECT_TRUE(std::filesystem::is_directory(data));
     for (const AppConfig::Text* empty :
-         {&AppConfig::_PackageName(), &AppConfig::_Market_URL(), &AppConfig::_Publisher_URL(),
+         {&AppConfig::_PackageName(), &AppConfig::_Publisher_URL(),
           &AppConfig::_AD_TDI_PartnerKey(), &AppConfig::_AD_TDI_InventoryKey(),
           &AppConfig::_AD_TestDeviceID_1(), &AppConfig::_AD_TestDeviceID_2(),
           &AppConfig::_AD_BannerID(), &AppConfig::_AD_InterstitialID(),
@@ -76,8 +79,8 @@ TEST(AppConfig, DesktopHasNoIdentifiersAndSavesInTheDataDirectory) {
         EXPECT_EQ(*empty, std::string());
     }
     EXPECT_FALSE(AppConfig::_AD_AppID().has_value());
-    ExpectPlaceholderAddress(AppConfig::_FacebookPage_URL());
-    EXPECT_TRUE(EndsInDigits(AppConfig::_FacebookPage_URL(), 15));
+    EXPECT_EQ(AppConfig::_FacebookPage_URL(), std::string(DesktopAddresses::kSocialPage));
+    EXPECT_EQ(AppConfig::_Market_URL(), std::string(DesktopAddresses::kStore));
     EXPECT_GT(AppConfig::_ReleasedDate_Year(), 2000);
 }
 
@@ -93,6 +96,8 @@ TEST(AppConfig, AndroidFallsBackToThePersistentDirectory) {
     ExpectPlaceholderAddress(AppConfig::_Market_URL());
     ExpectPlaceholderAddress(AppConfig::_Publisher_URL());
     EXPECT_TRUE(EndsInDigits(AppConfig::_Publisher_URL(), 19));
+    ExpectPlaceholderAddress(AppConfig::_FacebookPage_URL());
+    EXPECT_TRUE(EndsInDigits(AppConfig::_FacebookPage_URL(), 15));
     EXPECT_TRUE(Is(*AppConfig::_AD_TDI_PartnerKey(), 1, IsDigit));
     EXPECT_TRUE(Is(*AppConfig::_AD_TDI_InventoryKey(), 2, IsDigit));
     EXPECT_TRUE(IsAdIdentifier(AppConfig::_AD_AppID(), '~'));

@@ -7,6 +7,7 @@
 #include "platform/host.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
+#include "platform/startstate.h"
 #include "platform/time.h"
 
 namespace {
@@ -67,17 +68,12 @@ class HostLoopTest : public ::testing::Test {
 protected:
     void SetUp() override {
         g_calls.clear();
-        TimeControl::Reset();
-        Time::setTimeScale(1.0f);
+        StartState::Restore();
         GameObject* root = GameObject::Create("Root");
         recorder = root->AddComponent<Recorder>();
         loop.Start();
     }
-    void TearDown() override {
-        RoutineRunner::Clear();
-        Scene::Clear();
-        Time::setTimeScale(1.0f);
-    }
+    void TearDown() override { StartState::Restore(); }
     int StepsFor(const std::vector<int64_t>& deltas) {
         platform.deltas = deltas;
         for (size_t i = 0; i < deltas.size(); ++i) {

@@ -24,6 +24,7 @@ public:
     std::string PersistentDataPath() const override { return {}; }
     std::string DataPath() const override { return {}; }
     void SetClipboardText(const std::string&) override {}
+    void ShowNotice(const std::string&) override {}
     bool MayWriteFiles() const override { return writable; }
     void FilesChanged() override { ++changes; }
 

@@ -1,5 +1,5 @@
 // The headless backends installed around a tiny scene: one probe object that records what the
-// game would see each frame. Global clocks and input are reset on both ends.
+// game would see each frame. Everything global is put back to its start on both ends.
 #pragma once
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "platform/input.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
+#include "platform/startstate.h"
 #include "platform/system.h"
 #include "platform/time.h"
 
@@ -45,19 +46,13 @@ public:
 class HeadlessRig {
 public:
     HeadlessRig() {
-        ResetGlobals();
+        StartState::Restore();
         System::Install(&system);
         Audio::Install(&audio);
         probe = GameObject::Create("Probe")->AddComponent<Probe>();
         loop.Start();
     }
-    ~HeadlessRig() {
-        RoutineRunner::Clear();
-        Scene::Clear();
-        Audio::Install(nullptr);
-        System::Install(nullptr);
-        ResetGlobals();
-    }
+    ~HeadlessRig() { StartState::Restore(); }
     HeadlessRig(const HeadlessRig&) = delete;
     HeadlessRig& operator=(const HeadlessRig&) = delete;
 
@@ -73,11 +68,4 @@ public:
     HeadlessAudio audio{host.clock()};
     HostLoop loop{host};
     Probe* probe = nullptr;
-
-private:
-    static void ResetGlobals() {
-        TimeControl::Reset();
-        Time::setTimeScale(1.0f);
-        InputControl::Reset();
-    }
 };

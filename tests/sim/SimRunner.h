@@ -1,6 +1,7 @@
 // Runs the real plimbo-sim as a separate process and reads what it prints: one JSON value per
 // line on standard output, the log on standard error. Test programs that include this are
-// built with PLIMBO_SIM (the program) and SIM_SCRIPTS (the script folder) defined.
+// built with PLIMBO_SIM and PLIMBO_SAVE (the programs) and SIM_SCRIPTS (the script folder)
+// defined.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -63,7 +65,7 @@ inline fs::path ScratchDirectory(const std::string& name) {
 inline SimRun RunSim(const std::string& args, const std::string& env = {}) {
     const fs::path errorsFile = ScratchDirectory("stderr") / "stderr.txt";
     const std::string command =
-        env + " " + Quote(PLIMBO_SIM) + " " + args + " 2>" + Quote(errorsFile.string());
+        env + " " + Quote(PLIMBO_SIM) + " --no-fsync " + args + " 2>" + Quote(errorsFile.string());
     SimRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) {
@@ -91,6 +93,15 @@ inline fs::path ReturningPlayerDirectory(const std::string& name) {
     const fs::path dir = ScratchDirectory(name);
     RunSim("--data-dir " + Quote(dir.string()) + " --script " +
            Quote(Script("clear_tutorial.sim")));
+    return dir;
+}
+
+// A save folder that plimbo-save's sample writes with `sampleArgs` ("--play-count 13 ...").
+inline fs::path SampleDirectory(const std::string& name, const std::string& sampleArgs) {
+    const fs::path dir = ScratchDirectory(name);
+    const std::string command =
+        Quote(PLIMBO_SAVE) + " sample " + sampleArgs + " " + Quote(dir.string());
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return dir;
 }
 

@@ -2,11 +2,15 @@
 // dump do when run against a tiny scene.
 #include <gtest/gtest.h>
 
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <sstream>
 
 #include "sim/HeadlessRig.h"
 #include "tools/sim/KeyNames.h"
 #include "tools/sim/SimContext.h"
+#include "tools/sim/SimOptions.h"
 #include "tools/sim/SimScript.h"
 
 namespace {
@@ -54,6 +58,10 @@ TEST(SimScriptCompileTest, EachBadLineIsReportedWithItsNumber) {
         {"key f1", "\"f1\" is not a key"},
         {"focus yes", "\"yes\" is not 0 or 1: focus 0|1"},
         {"pause 2", "\"2\" is not 0 or 1: pause 0|1"},
+        {"frames 600000001", "\"600000001\" is more than 600000000: frames N"},
+        {"frames 99999999999999999999", "is not a whole number"},
+        {"wait 1e308", "\"1e308\" is more than 10000000 seconds"},
+        {"autoplay 600000001", "is more than 600000000"},
     };
     for (const Case& c : cases) {
         const Compiled result = Compile("frames 1\n\n" + std::string(c.line) + "\n");
@@ -61,6 +69,13 @@ TEST(SimScriptCompileTest, EachBadLineIsReportedWithItsNumber) {
         EXPECT_NE(result.errors.find("t.sim:3: "), std::string::npos) << result.errors;
         EXPECT_NE(result.errors.find(c.message), std::string::npos) << result.errors;
     }
+    // A line past the length limit ends the reading there: a stream without line ends (a
+    // device, a binary file) cannot fill memory.
+    const Compiled endless = Compile("frames 1\n" + std::string(100000, 'x'));
+    EXPECT_FALSE(endless.ok);
+    EXPECT_NE(endless.errors.find("t.sim:2: the line is longer than 4096 characters"),
+              std::string::npos)
+        << endless.errors;
     const Compiled two = Compile("bad\nframes 1\nworse 2\n");
     EXPECT_EQ(std::count(two.errors.begin(), two.errors.end(), '\n'), 2) << two.errors;
     EXPECT_NE(two.errors.find("t.sim:3:"), std::string::npos);
@@ -181,5 +196,43 @@ TEST(SimDumpTest, FloatsPrintAsTheirShortestDecimal) {
     EXPECT_EQ(DumpFields(SimDump::JsonFloat(0.1f)).dump(), "0.1");
     EXPECT_EQ(DumpFields(SimDump::JsonFloat(1.0f)).dump(), "1.0");
     EXPECT_EQ(DumpFields(SimDump::JsonFloat(0.24000047f)).dump(), "0.24000047");
+}
+}  // namespace
+
+namespace {
+TEST(SimOptionsTest, SavesWaitForTheDiskOnlyInAKeptFolderWithoutNoFsync) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool throwAway;
+        bool syncs;
+    };
+    const Case cases[] = {
+        {{}, false, true},
+        {{"--no-fsync"}, false, false},
+        {{}, true, false},
+        {{"--no-fsync"}, true, false},
+    };
+    for (const Case& c : cases) {
+        CLI::App app;
+        SimOptions options;
+        options.AddTo(app);
+        std::vector<std::string> argv = c.arguments;
+        std::reverse(argv.begin(), argv.end());  // CLI11 takes them last first
+        app.parse(argv);
+        EXPECT_EQ(options.SystemSettings("saves", c.throwAway).syncWrites, c.syncs)
+            << c.arguments.size() << " " << c.throwAway;
+    }
+}
+
+TEST(SimOptionsTest, AWriteThatDoesNotWaitForTheDiskIsStillWhole) {
+    const std::string folder = ::testing::TempDir();
+    HeadlessSystem system({.dataDirectory = folder, .syncWrites = false});
+    System::Install(&system);
+    const std::string path = folder + "/unsynced";
+    EXPECT_TRUE(System::WriteFileAtomic(path, {1, 2, 3}));
+    EXPECT_EQ(System::ReadFile(path), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_FALSE(System::FileExists(path + ".tmp"));
+    System::DeleteFile(path);
+    System::Install(nullptr);
 }
 }  // namespace

@@ -13,7 +13,18 @@ struct ScriptCase {
     int exitCode;
     const char* errorText;         // must appear on standard error
     bool returningPlayer = false;  // the tutorial was cleared in an earlier run
+    const char* sample = nullptr;  // else the save folder plimbo-save's sample writes with these
 };
+
+std::string DataDirectoryOption(const ScriptCase& c) {
+    if (c.sample != nullptr) {
+        return " --data-dir " + Quote(SampleDirectory("sample", c.sample).string());
+    }
+    if (c.returningPlayer) {
+        return " --data-dir " + Quote(ReturningPlayerDirectory("returning").string());
+    }
+    return {};
+}
 
 void PrintTo(const ScriptCase& c, std::ostream* out) {
     *out << c.name;
@@ -23,11 +34,8 @@ class SimScriptsTest : public ::testing::TestWithParam<ScriptCase> {};
 
 TEST_P(SimScriptsTest, PrintsTheExpectedLines) {
     const ScriptCase& c = GetParam();
-    const std::string dataDir =
-        c.returningPlayer ? " --data-dir " + Quote(ReturningPlayerDirectory("returning").string())
-                          : std::string();
-    const SimRun run =
-        RunSim("--seed 1 --script " + Quote(Script(std::string(c.name) + ".sim")) + dataDir);
+    const SimRun run = RunSim("--seed 1 --script " + Quote(Script(std::string(c.name) + ".sim")) +
+                              DataDirectoryOption(c));
     EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
     EXPECT_NE(run.errors.find(c.errorText), std::string::npos) << run.errors;
     ExpectMatches(run, ExpectedLines(c.name));
@@ -40,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptCase{"back_key_fade", 0, ""}, ScriptCase{"tutorial", 0, ""},
                       ScriptCase{"game_over_screen", 0, "", true},
                       ScriptCase{"back_to_title", 0, "", true},
-                      ScriptCase{"interstitial", 0, "", true}, ScriptCase{"requests", 0, ""},
+                      ScriptCase{"interstitial", 0, "", true},
+                      // A player of thirteen games, asked nothing yet.
+                      ScriptCase{"requests", 0, "", false,
+                                 "--play-count 13 --requests-due --no-game"},
                       ScriptCase{"quit", 0, "quit.sim:5: the game has quit"},
                       ScriptCase{"malformed", 1, "malformed.sim:4: unknown command \"frmaes\""}),
     [](const auto& test) { return std::string(test.param.name); });

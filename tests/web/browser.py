@@ -161,3 +161,19 @@ def region_share(image, box, expected, tolerance=40):
     crop = image.crop((int(box[0] * w), int(box[1] * h), int(box[2] * w), int(box[3] * h)))
     pixels = list(crop.getdata())
     return sum(1 for p in pixels if color_near(p, expected, tolerance)) / max(1, len(pixels))
+
+
+def find_color(image, expected, box=(0.0, 0.0, 1.0, 1.0), tolerance=30, step=4):
+    """The centre (fractions of the image) and extent of the pixels near a colour within box,
+    or None; the interface moves between versions, its colours stay."""
+    w, h = image.size
+    xs, ys = [], []
+    for y in range(int(box[1] * h), int(box[3] * h), step):
+        for x in range(int(box[0] * w), int(box[2] * w), step):
+            if color_near(image.getpixel((x, y)), expected, tolerance):
+                xs.append(x)
+                ys.append(y)
+    if len(xs) < 4:
+        return None
+    return {"x": sum(xs) / len(xs) / w, "y": sum(ys) / len(ys) / h,
+            "top": min(ys) / h, "bottom": max(ys) / h}

@@ -20,9 +20,8 @@ SAVE_TOOL = os.environ.get("PLIMBO_SAVE", "")
 SHOTS = os.environ.get("PLIMBO_WEB_SHOTS", tempfile.mkdtemp(prefix="plimbo-web-shots-"))
 
 ORANGE = (247, 134, 22)      # the play button
+GREEN = (57, 181, 74)         # the share row
 PANEL_LINE = (255, 255, 255)  # the tutorial panel's frame
-PLAY_BUTTON = (0.40, 0.57, 0.60, 0.60)
-SHARE_ROW = (0.5, 0.82)
 # The tutorial's frame: the left edge of the panel, halfway down.
 PANEL_EDGE = (0.125, 0.45, 0.135, 0.55)
 
@@ -57,6 +56,11 @@ class WebSiteTest(unittest.TestCase):
               " return Promise.resolve(); };"})
         return b
 
+    @staticmethod
+    def page_point(b, found):
+        width, height = b.js("return [window.innerWidth, window.innerHeight]")
+        return found["x"] * width, found["y"] * height
+
     def shot(self, b, name):
         image = b.screenshot()
         image.save(os.path.join(SHOTS, name + ".png"))
@@ -77,19 +81,22 @@ class WebSiteTest(unittest.TestCase):
             b.tap_at(0.5, 0.5)
             time.sleep(1.0)
         title = self.shot(b, "2-title")
-        self.assertGreater(browser.region_share(title, PLAY_BUTTON, ORANGE), 0.5)
+        play = browser.find_color(title, ORANGE)
+        self.assertIsNotNone(play, "no play button on the title")
+        share = browser.find_color(title, GREEN, (0.0, play["bottom"], 1.0, 1.0), 60)
+        self.assertIsNotNone(share, "no share row under the play button")
 
-        b.tap_at(*SHARE_ROW)
+        b.tap(*self.page_point(b, share))
         b.wait_for("return typeof window.plimboShared === 'string'")
         self.assertTrue(b.js("return window.plimboShared").strip())
 
-        b.tap_at(0.5, 0.585)  # play
+        b.tap(*self.page_point(b, play))
         time.sleep(1.5)
         for _ in range(4):  # moves: taps in the lower half of the field
             b.tap_at(0.5, 0.8)
             time.sleep(1.2)
         game = self.shot(b, "3-game")
-        self.assertLess(browser.region_share(game, PLAY_BUTTON, ORANGE), 0.1)
+        self.assertIsNone(browser.find_color(game, ORANGE, (0.2, 0.3, 0.8, 0.7), 15))
         b.wait_stored()
         files = b.save_files()
         self.assertIn("p", files)
@@ -101,7 +108,7 @@ class WebSiteTest(unittest.TestCase):
         b.wait_for("return Module.plimboPage && Module.plimboPage.firstFrame !== null", 60)
         time.sleep(1.5)
         continued = self.shot(b, "4-continued")
-        self.assertLess(browser.region_share(continued, PLAY_BUTTON, ORANGE), 0.1)
+        self.assertIsNone(browser.find_color(continued, ORANGE, (0.2, 0.3, 0.8, 0.7), 15))
         self.assertEqual(decode("p", b.save_files()["p"]), snapshot)
 
         # The back button opens the pause pop-up: the picture dims.

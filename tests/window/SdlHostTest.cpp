@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <thread>
 
 #include "platform/render.h"
 #include "platform/scene.h"
@@ -305,5 +307,58 @@ TEST_F(SdlHostTest, FramesArePacedToSixtyPerSecond) {
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_GE(seconds, 3.0 / 60.0);  // the first frame books the grid, three more wait
     EXPECT_GE(host.FrameTicks(), 3 * TimeControl::kTicksPerSecond / 60);
+}
+TEST_F(SdlHostTest, PressesOfOneKeyBetweenFramesGoDownInFramesOfTheirOwn) {
+    PushKey(SDLK_ESCAPE);
+    PushKey(SDLK_ESCAPE);
+    PushKey(SDLK_a);
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::A));
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape)) << "the second press, a frame later";
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::A));
+    Frame();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+}
+
+TEST_F(SdlHostTest, APictureIsDrawnOnlyWhenItOrTheWindowChanges) {
+    GameObject* object = GameObject::Create("Camera");
+    Camera* camera = object->AddComponent<Camera>();
+    camera->backgroundColor = Color(1.0f, 0.0f, 0.0f);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool drawn;
+    };
+    const Step steps[] = {
+        {"the first picture", [] {}, true},
+        {"the same picture", [] {}, false},
+        {"another color", [&] { camera->backgroundColor = Color(0.0f, 1.0f, 0.0f); }, true},
+        {"that color again", [] {}, false},
+        {"the window exposed", [&] { PushWindow(SDL_WINDOWEVENT_EXPOSED); }, true},
+        {"the window resized", [&] { PushWindow(SDL_WINDOWEVENT_SIZE_CHANGED); }, true},
+        {"minimised", [&] { PushWindow(SDL_WINDOWEVENT_MINIMIZED); }, false},
+        {"restored", [&] { PushWindow(SDL_WINDOWEVENT_RESTORED); }, true},
+        {"at rest after it", [] {}, false},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        Frame();
+        host.FrameTicks();
+        const int64_t before = host.picturesDrawn();
+        host.Render();
+        EXPECT_EQ(host.picturesDrawn() - before, step.drawn ? 1 : 0) << step.what;
+    }
+}
+
+TEST_F(SdlHostTest, TheFrameBackFromTheBackgroundCountsAtMostOneFrame) {
+    PushWindow(SDL_WINDOWEVENT_MINIMIZED);
+    Frame();
+    host.FrameTicks();
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    PushWindow(SDL_WINDOWEVENT_RESTORED);
+    Frame();
+    EXPECT_LE(host.FrameTicks(), FrameClock::kFrameTicks);
 }
 }  // namespace

@@ -16,7 +16,7 @@ source "$(dirname "$0")/window_steps.sh"
 tutorial_frame=(-476 0)     # the left edge of the how-to-play panel
 page_counter=(0 -669 70 24) # "n / 7" at its foot
 last_page_star=(0 -159)
-play_button_foot=(0 -250)
+play_button_foot=(0 0)
 boss_track=(0 0 640 60)
 whole_screen=(0 0 640 960)
 resume_button=(-230 88)

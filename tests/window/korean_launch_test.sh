@@ -14,10 +14,10 @@ source "$(dirname "$0")/window_steps.sh"
 # Captions of the title: the region that changes with the language (centre x, y, half width,
 # half height in units), then a square where its first letters stand and the color under them.
 captions=(
-    "play:0 -192 150 30:0 -192 28:$orange"
-    "social page:56 -499 280 26:-200 -499 24:$background"
-    "rating:56 -614 280 26:-200 -614 24:$background"
-    "share:56 -730 280 26:-200 -730 24:$background"
+    "play:0 58 150 30:0 58 28:$orange"
+    "social page:90 -163 220 26:-100 -163 24:$background"
+    "rating:90 -269 220 26:-100 -269 24:$background"
+    "share:90 -374 220 26:-100 -374 24:$background"
 )
 
 english=(LANG=en_US.UTF-8 LC_ALL=en_US.UTF-8 LANGUAGE=en)

@@ -216,8 +216,8 @@ expect_running() {
 }
 
 # Layout points shared by the tests (units, origin at the centre, y up).
-play_button=(-190 -192) # on the title's play pill, clear of its caption
-play_tap=(0 -192)
+play_button=(-190 58)   # on the title's play pill, clear of its caption
+play_tap=(0 58)
 pause_bar=(528 868)     # a bar of the pause button, shown only in a game
 player_start=(-30 -583) # the player's ball at the foot of the field, beside its number
 score_lines=(-440 850 160 50)

@@ -1,11 +1,12 @@
 // The device as the simulator presents it: settable language, platform, screen and data
 // directory, and a record of every call that would leave the process (links, clipboard, quit,
-// screen-sleep changes) instead of making it.
+// screen-sleep changes, notices) instead of making it.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "platform/headless/VirtualClock.h"
 #include "platform/system.h"
 
 struct HeadlessSystemSettings {
@@ -14,6 +15,7 @@ struct HeadlessSystemSettings {
     int screenWidth = 1080;
     int screenHeight = 1920;
     std::string dataDirectory;  // the save directory; a trailing "/" is added when missing
+    bool syncWrites = true;     // saves wait for the disk (fsync), as on the device
 };
 
 class HeadlessSystem : public SystemBackend {
@@ -27,8 +29,12 @@ public:
 
     const std::vector<std::string>& openedURLs() const { return _openedURLs; }
     const std::vector<std::string>& clipboardTexts() const { return _clipboardTexts; }
+    const std::vector<std::string>& notices() const { return _notices; }
     const std::vector<SleepTimeout>& sleepTimeouts() const { return _sleepTimeouts; }
     int quitCalls() const { return _quitCalls; }
+    // From now on the wall clock reads `startTicks` (100-nanosecond ticks since 0001-01-01,
+    // local) plus the virtual time of `clock`, which must outlive this backend.
+    void SetWallClock(int64_t startTicks, const VirtualClock& clock);
 
     SystemLanguage Language() const override { return _settings.language; }
     RuntimePlatform Platform() const override { return _settings.platform; }
@@ -42,11 +48,18 @@ public:
     std::string PersistentDataPath() const override { return _settings.dataDirectory; }
     std::string DataPath() const override { return _settings.dataDirectory; }
     void SetClipboardText(const std::string& text) override { _clipboardTexts.push_back(text); }
+    bool SyncsWrites() const override { return _settings.syncWrites; }
+    void ShowNotice(const std::string& text) override { _notices.push_back(text); }
+    // The virtual wall clock once set, the real one before.
+    int64_t LocalClockTicks() const override;
 
 private:
     HeadlessSystemSettings _settings;
     std::vector<std::string> _openedURLs;
     std::vector<std::string> _clipboardTexts;
+    std::vector<std::string> _notices;
     std::vector<SleepTimeout> _sleepTimeouts;
     int _quitCalls = 0;
+    int64_t _wallClockStart = 0;
+    const VirtualClock* _wallClock = nullptr;
 };

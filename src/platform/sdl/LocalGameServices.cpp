@@ -4,9 +4,13 @@
 
 #include "platform/system.h"
 
-LocalGameServices::LocalGameServices(const std::string& dataDirectory)
-    : _leaderboard((System::CreateDirectories(dataDirectory), dataDirectory) +
-                   LocalLeaderboard::kFileName) {}
+LocalGameServices::LocalGameServices(const std::string& dataDirectory, std::string gameFile,
+                                     SystemLanguage language)
+    : _texts(StandInText::For(language)),
+      _gameFile(std::move(gameFile)),
+      _leaderboard((System::CreateDirectories(dataDirectory), dataDirectory) +
+                   LocalLeaderboard::kFileName),
+      _overlay(_texts) {}
 
 void LocalGameServices::Authenticate(ResultCallback callback) {
     _signedIn = true;
@@ -19,15 +23,15 @@ void LocalGameServices::ShowLeaderboardUI() {
     for (const LeaderboardEntry& e : _leaderboard.entries()) {
         rows.push_back({std::to_string(++rank) + ".  " + ScoreText(e.score), e.date});
     }
-    _overlay.Open(kLeaderboardTitle, std::move(rows), "No scores yet");
+    _overlay.Open(_texts.leaderboard, std::move(rows), _texts.noScores);
 }
 
 void LocalGameServices::ShowAchievementsUI() {
     std::vector<ServiceOverlay::Row> rows;
     for (const std::string& id : _unlocked) {
-        rows.push_back({id, "unlocked"});
+        rows.push_back({id, _texts.unlocked});
     }
-    _overlay.Open(kAchievementsTitle, std::move(rows), "No achievements yet");
+    _overlay.Open(_texts.achievements, std::move(rows), _texts.noAchievements);
 }
 
 // A score that could not be written is still on the board for this run, as a phone's
@@ -38,7 +42,8 @@ void LocalGameServices::ReportScore(int64_t score, const std::string& /*leaderbo
         Answer(callback, false);
         return;
     }
-    _leaderboard.Report(score, LocalLeaderboard::Today());
+    const std::optional<uint64_t> game = _gameFile.empty() ? std::nullopt : Fingerprint(_gameFile);
+    _leaderboard.Report(score, LocalLeaderboard::Today(), game);
     Answer(callback, true);
 }
 
@@ -62,6 +67,21 @@ std::string LocalGameServices::ScoreText(int64_t score) {
     const uint64_t cents = magnitude % 100u;
     return (score < 0 ? "-" : "") + std::to_string(magnitude / 100u) + (cents < 10 ? ".0" : ".") +
            std::to_string(cents);
+}
+
+std::optional<uint64_t> LocalGameServices::Fingerprint(const std::string& path) {
+    if (!System::FileExists(path)) {
+        return std::nullopt;
+    }
+    const auto bytes = System::ReadFile(path);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    uint64_t hash = 14695981039346656037ull;
+    for (uint8_t byte : *bytes) {
+        hash = (hash ^ byte) * 1099511628211ull;
+    }
+    return hash;
 }
 
 void LocalGameServices::Answer(const ResultCallback& callback, bool success) {

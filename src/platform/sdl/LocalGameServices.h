@@ -3,20 +3,23 @@
 // kept for the run. The service screens are overlays the host draws over the game.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/gameservices.h"
 #include "platform/sdl/LocalLeaderboard.h"
 #include "platform/sdl/ServiceOverlay.h"
+#include "platform/sdl/StandInText.h"
 
 class LocalGameServices : public GameServicesBackend {
 public:
-    static constexpr const char* kLeaderboardTitle = "Leaderboard";
-    static constexpr const char* kAchievementsTitle = "Achievements";
-
-    // Keeps the leaderboard in dataDirectory (ending in "/").
-    explicit LocalGameServices(const std::string& dataDirectory);
+    // Keeps the leaderboard in dataDirectory (ending in "/"). `gameFile` is the file that holds
+    // the game in progress (the snapshot); a post made while it is unchanged since the last
+    // post is the same game again. Empty: every post is a new game.
+    // The screens speak `language`.
+    explicit LocalGameServices(const std::string& dataDirectory, std::string gameFile = {},
+                               SystemLanguage language = SystemLanguage::English);
 
     // The screen to hand to the host.
     ServiceOverlay& overlay() { return _overlay; }
@@ -37,10 +40,14 @@ public:
 
     // The board's whole numbers are hundredths of the game's score: 1234 shows as "12.34".
     static std::string ScoreText(int64_t score);
+    // A 64-bit FNV-1a hash of the file's bytes; none when it cannot be read.
+    static std::optional<uint64_t> Fingerprint(const std::string& path);
 
 private:
     static void Answer(const ResultCallback& callback, bool success);
 
+    const StandInText& _texts;
+    std::string _gameFile;
     LocalLeaderboard _leaderboard;
     ServiceOverlay _overlay;
     std::vector<std::string> _unlocked;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <ctime>
 
 #include "platform/log.h"
@@ -40,6 +41,29 @@ std::optional<LeaderboardEntry> ParseLine(std::string_view line) {
     return entry;
 }
 
+// "posted 9c3e1f0a5b7d2e48": sixteen lowercase hexadecimal digits.
+std::optional<uint64_t> ParsePosted(std::string_view line) {
+    constexpr std::string_view kKey = "posted ";
+    if (!line.starts_with(kKey) || line.size() != kKey.size() + 16) {
+        return std::nullopt;
+    }
+    uint64_t value = 0;
+    for (char c : line.substr(kKey.size())) {
+        const bool digit = c >= '0' && c <= '9';
+        if (!digit && !(c >= 'a' && c <= 'f')) {
+            return std::nullopt;
+        }
+        value = value * 16 + static_cast<uint64_t>(digit ? c - '0' : c - 'a' + 10);
+    }
+    return value;
+}
+
+std::string PostedLine(uint64_t value) {
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(value));
+    return std::string("posted ") + hex + "\n";
+}
+
 // Best first; a new score goes after the equal ones already there.
 void Insert(std::vector<LeaderboardEntry>& entries, LeaderboardEntry entry) {
     const auto at = std::upper_bound(
@@ -69,12 +93,20 @@ void LocalLeaderboard::Load() {
                      " cannot be read; starting with an empty board.");
         return;
     }
-    _entries = *parsed;
+    _entries = parsed->entries;
+    _posted = parsed->posted;
 }
 
-bool LocalLeaderboard::Report(int64_t score, const std::string& date) {
+bool LocalLeaderboard::Report(int64_t score, const std::string& date,
+                              std::optional<uint64_t> game) {
+    if (game && game == _posted) {
+        Log::Debug(
+            "The local leaderboard already holds this game; the repeated post adds nothing.");
+        return true;
+    }
     Insert(_entries, {score, date});
-    const std::string text = Format(_entries);
+    _posted = game;
+    const std::string text = Format({_entries, _posted});
     if (!System::WriteFileAtomic(_path, std::vector<uint8_t>(text.begin(), text.end()))) {
         Log::Error("Cannot write the local leaderboard " + _path);
         return false;
@@ -82,9 +114,10 @@ bool LocalLeaderboard::Report(int64_t score, const std::string& date) {
     return true;
 }
 
-std::optional<std::vector<LeaderboardEntry>> LocalLeaderboard::Parse(std::string_view text) {
-    std::vector<LeaderboardEntry> entries;
-    bool header = true;
+std::optional<LocalLeaderboard::Board> LocalLeaderboard::Parse(std::string_view text) {
+    Board board;
+    int lineNumber = 0;
+    bool version1 = false;
     while (!text.empty()) {
         const size_t newline = text.find('\n');
         if (newline == std::string_view::npos) {
@@ -92,28 +125,39 @@ std::optional<std::vector<LeaderboardEntry>> LocalLeaderboard::Parse(std::string
         }
         const std::string_view line = text.substr(0, newline);
         text.remove_prefix(newline + 1);
-        if (header) {
-            if (line != kHeader) {
+        ++lineNumber;
+        if (lineNumber == 1) {
+            version1 = line == kHeaderVersion1;
+            if (line != kHeader && !version1) {
                 return std::nullopt;
             }
-            header = false;
+            continue;
+        }
+        if (lineNumber == 2 && !version1 && line.starts_with("posted")) {
+            board.posted = ParsePosted(line);
+            if (!board.posted) {
+                return std::nullopt;
+            }
             continue;
         }
         std::optional<LeaderboardEntry> entry = ParseLine(line);
         if (!entry) {
             return std::nullopt;
         }
-        Insert(entries, std::move(*entry));  // a hand-edited file may be out of order
+        Insert(board.entries, std::move(*entry));  // a hand-edited file may be out of order
     }
-    if (header) {
+    if (lineNumber == 0) {
         return std::nullopt;
     }
-    return entries;
+    return board;
 }
 
-std::string LocalLeaderboard::Format(const std::vector<LeaderboardEntry>& entries) {
+std::string LocalLeaderboard::Format(const Board& board) {
     std::string text = std::string(kHeader) + "\n";
-    for (const LeaderboardEntry& e : entries) {
+    if (board.posted) {
+        text += PostedLine(*board.posted);
+    }
+    for (const LeaderboardEntry& e : board.entries) {
         text += std::to_string(e.score) + " " + e.date + "\n";
     }
     return text;

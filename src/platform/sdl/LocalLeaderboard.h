@@ -3,9 +3,16 @@
 // atomically, so a crash mid-write leaves the old board; a file that does not parse is an
 // empty board (logged once) and is replaced by the next report.
 //
-//     PLIMBO leaderboard 1
+// A game is one entry. A game closed on its game-over screen continues from its last snapshot
+// at the next launch and ends again, so the board keeps a fingerprint of the game it took the
+// last entry from ("posted"), and a report from the same game adds nothing.
+//
+//     PLIMBO leaderboard 2
+//     posted 9c3e1f0a5b7d2e48
 //     1234 2024-05-01
 //     987 2024-04-30
+//
+// Files of version 1 (no "posted" line) are read as well.
 #pragma once
 
 #include <cstdint>
@@ -24,20 +31,30 @@ class LocalLeaderboard {
 public:
     static constexpr size_t kKept = 10;
     static constexpr const char* kFileName = "leaderboard";
-    static constexpr const char* kHeader = "PLIMBO leaderboard 1";
+    static constexpr const char* kHeader = "PLIMBO leaderboard 2";
+    static constexpr const char* kHeaderVersion1 = "PLIMBO leaderboard 1";
+
+    // What a file holds.
+    struct Board {
+        std::vector<LeaderboardEntry> entries;
+        std::optional<uint64_t> posted;  // the fingerprint of the game of the last entry
+    };
 
     // The board of the file at `path`, read at once.
     explicit LocalLeaderboard(std::string path);
 
     // Best first; among equal scores the earlier one first.
     const std::vector<LeaderboardEntry>& entries() const { return _entries; }
+    const std::optional<uint64_t>& posted() const { return _posted; }
     // Adds the score and writes the board; false (logged) when the file cannot be written,
-    // though the board in memory keeps the score.
-    bool Report(int64_t score, const std::string& date);
+    // though the board in memory keeps the score. `game` fingerprints the game the score ends:
+    // the same fingerprint as the last report's adds nothing (and is no failure); none (a game
+    // that cannot be told apart) always adds.
+    bool Report(int64_t score, const std::string& date, std::optional<uint64_t> game = {});
 
     // Nothing when the text is not a board.
-    static std::optional<std::vector<LeaderboardEntry>> Parse(std::string_view text);
-    static std::string Format(const std::vector<LeaderboardEntry>& entries);
+    static std::optional<Board> Parse(std::string_view text);
+    static std::string Format(const Board& board);
     // Today's local date as YYYY-MM-DD.
     static std::string Today();
 
@@ -46,4 +63,5 @@ private:
 
     std::string _path;
     std::vector<LeaderboardEntry> _entries;
+    std::optional<uint64_t> _posted;
 };

@@ -11,19 +11,36 @@ constexpr float kPi = 3.14159265f;
 constexpr Uint8 kPillShade = 24;
 constexpr float kPillOpacity = 0.88f;
 
-const Font* NoticeFont() {
-    const Font* font = Font::Find("Comfortaa:bold");
-    return font != nullptr ? font : Font::AnyFont();
+const Font* NoticeFont(const char* const (&patterns)[2]) {
+    for (const char* pattern : patterns) {
+        if (const Font* font = Font::Find(pattern)) {
+            return font;
+        }
+    }
+    return Font::AnyFont();
 }
 }  // namespace
 
-ScreenNotice::ScreenNotice(SDL_Renderer* renderer)
-    : _renderer(renderer), _text(renderer, _fonts, 4), _font(NoticeFont()) {}
+ScreenNotice::ScreenNotice(SDL_Renderer* renderer, const char* const (&fontPatterns)[2])
+    : _renderer(renderer), _text(renderer, _fonts, 4), _font(NoticeFont(fontPatterns)) {}
 
 void ScreenNotice::Show(const std::string& text, uint64_t nowMs) {
     _message = text;
     _shownAtMs = nowMs;
     _active = true;
+    ++_shows;
+}
+
+uint32_t ScreenNotice::Signature(uint64_t nowMs) const {
+    if (!_active) {
+        return 0;
+    }
+    const float opacity = Opacity(nowMs >= _shownAtMs ? nowMs - _shownAtMs : 0);
+    if (opacity <= 0.0f && nowMs >= _shownAtMs + kFadeInMs) {
+        return 0;
+    }
+    const auto alpha = static_cast<uint32_t>(std::lround(255.0f * opacity));
+    return (_shows << 9) | 256u | alpha;
 }
 
 float ScreenNotice::Opacity(uint64_t elapsedMs) {

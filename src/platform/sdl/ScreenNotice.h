@@ -27,13 +27,18 @@ public:
     static constexpr float kPillCentreFromBottom = 200.0f;
 
     // `renderer` must outlive the notice. SDL_ttf must be started while the notice lives.
-    explicit ScreenNotice(SDL_Renderer* renderer);
+    // The text is drawn in the first of `fontPatterns` that is installed.
+    ScreenNotice(SDL_Renderer* renderer, const char* const (&fontPatterns)[2]);
     ScreenNotice(const ScreenNotice&) = delete;
     ScreenNotice& operator=(const ScreenNotice&) = delete;
 
     void Show(const std::string& text, uint64_t nowMs);
     // Draws the notice into `viewport` (output pixels) while it is showing.
     void Draw(const SDL_Rect& viewport, uint64_t nowMs);
+
+    // What Draw would show now, as a number: 0 when nothing, and another number whenever the
+    // message or its opacity changes.
+    uint32_t Signature(uint64_t nowMs) const;
 
     // 0 before and after, 1 while it stays; linear fades at both ends.
     static float Opacity(uint64_t elapsedMs);
@@ -49,6 +54,7 @@ private:
     std::string _message;
     uint64_t _shownAtMs = 0;
     bool _active = false;
+    uint32_t _shows = 0;  // messages shown so far
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
 };

@@ -3,9 +3,10 @@
 #include "platform/log.h"
 
 namespace {
+// Expected at every load on the desktop, so kept out of the default log.
 void LogFailedLoad(const char* kind, const std::string& unitId) {
-    Log::Info(std::string("Ads: no ad network on this platform; the ") + kind + " unit \"" +
-              unitId + "\" did not load.");
+    Log::Debug(std::string("Ads: no ad network on this platform; the ") + kind + " unit \"" +
+               unitId + "\" did not load.");
 }
 
 class InertBanner : public BannerAd {

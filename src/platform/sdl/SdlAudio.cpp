@@ -8,12 +8,13 @@
 #include <string>
 
 #include "platform/log.h"
+#include "platform/sdl/AlsaMessages.h"
 #include "platform/sdl/ClipResampler.h"
 #include "platform/time.h"
 
 namespace {
 constexpr int kChunkFrames = 1024;
-constexpr int kInitialChannels = 16;
+constexpr size_t kInitialVoices = 16;
 constexpr float kMaxDelaySeconds = 3600.0f;
 
 int64_t SecondsToTicks(double seconds) {
@@ -47,31 +48,51 @@ bool SdlAudio::Open() {
         return true;
     }
     if (!_subsystemStarted) {
+        AlsaMessages::SendToDebugLog();
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             WarnNoDevice(SDL_GetError());
             return false;
         }
         _subsystemStarted = true;
     }
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kChunkFrames) != 0) {
-        WarnNoDevice(Mix_GetError());
+    SDL_AudioSpec wanted{};
+    wanted.freq = kFrequency;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = kChannels;
+    wanted.samples = kChunkFrames;
+    wanted.callback = &SdlAudio::Callback;
+    wanted.userdata = this;
+    SDL_AudioSpec got{};
+    // SDL converts any other format; the rate and the channels may be the device's own.
+    _device =
+        SDL_OpenAudioDevice(nullptr, 0, &wanted, &got,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+    if (_device == 0) {
+        WarnNoDevice(SDL_GetError());
         return false;
     }
-    Uint16 format = 0;
-    Mix_QuerySpec(&_deviceRate, &format, &_deviceChannels);
-    if (format != AUDIO_S16SYS || _deviceRate <= 0 || _deviceChannels <= 0) {
-        Mix_CloseAudio();
+    if (got.freq <= 0 || got.channels == 0) {
+        SDL_CloseAudioDevice(_device);
+        _device = 0;
         WarnNoDevice("unsupported sample format");
         return false;
     }
+    _deviceRate = got.freq;
+    _deviceChannels = got.channels;
+    _mixer = Mixer(_deviceChannels, kVoices);
     _voices.clear();
-    _voices.reserve(kInitialChannels);
-    _freeChannels.reserve(kInitialChannels);
-    _channelCount = Mix_AllocateChannels(kInitialChannels);
-    _nextChannel = 0;
+    _voices.reserve(kInitialVoices);
     _open = true;
     SetMasterVolume(_master);
+    SDL_PauseAudioDevice(_device, 0);
     return true;
+}
+
+void SdlAudio::Callback(void* self, Uint8* stream, int bytes) {
+    auto* audio = static_cast<SdlAudio*>(self);
+    const auto frames = static_cast<size_t>(bytes) /
+                        (sizeof(int16_t) * static_cast<size_t>(audio->_deviceChannels));
+    audio->_mixer.Mix(reinterpret_cast<int16_t*>(stream), frames);
 }
 
 void SdlAudio::Close() {
@@ -84,15 +105,19 @@ void SdlAudio::Close() {
     }
 }
 
-void SdlAudio::CloseDevice() {
-    Mix_HaltChannel(-1);
-    for (const auto& sample : _samples) {
-        Mix_FreeChunk(sample->chunk);  // frees the header only: the samples are ours
+void SdlAudio::CloseAtExit() {
+    if (_open) {
+        CloseDevice();
     }
+    _subsystemStarted = false;
+}
+
+void SdlAudio::CloseDevice() {
+    SDL_CloseAudioDevice(_device);  // the callback has returned for good after this
+    _device = 0;
     _samples.clear();
     _voices.clear();
-    _freeChannels.clear();
-    Mix_CloseAudio();
+    _mixer = Mixer(_deviceChannels, kVoices);
     _open = false;
 }
 
@@ -101,22 +126,6 @@ void SdlAudio::WarnNoDevice(const char* reason) {
         _warnedDevice = true;
         Log::Warning(std::string("No sound device; the game runs muted (") + reason + ")");
     }
-}
-
-int SdlAudio::AllocateChannel() {
-    if (!_open) {
-        return -1;
-    }
-    if (!_freeChannels.empty()) {
-        const int channel = _freeChannels.back();
-        _freeChannels.pop_back();
-        return channel;
-    }
-    const int channel = _nextChannel++;
-    if (channel >= _channelCount) {
-        _channelCount = Mix_AllocateChannels(std::max(kInitialChannels, _channelCount * 2));
-    }
-    return channel;
 }
 
 SdlAudio::Voice* SdlAudio::Find(const AudioSource& source) {
@@ -138,7 +147,10 @@ SdlAudio::Voice& SdlAudio::VoiceFor(const AudioSource& source) {
     }
     Voice voice;
     voice.source = &source;
-    voice.channel = AllocateChannel();
+    if (_open) {
+        const DeviceLock lock(_device);
+        voice.voice = _mixer.AddVoice();
+    }
     _voices.push_back(voice);
     return _voices.back();
 }
@@ -160,51 +172,46 @@ SdlAudio::Sample* SdlAudio::SampleFor(const AudioClip& clip, float pitch) {
         sample->clip = &clip;
         sample->pitch = pitch;
     } else {
-        // The clip's samples were replaced: nothing may go on playing the old chunk.
+        // The clip's samples were replaced: nothing may go on playing the old ones.
         for (Voice& voice : _voices) {
-            if (voice.chunk == sample->chunk) {
+            if (voice.pcm == &sample->pcm) {
                 Halt(voice);
-                voice.chunk = nullptr;
+                voice.pcm = nullptr;
             }
         }
-        Mix_FreeChunk(sample->chunk);
-        sample->chunk = nullptr;
     }
     sample->data = clip.samples.data();
     sample->count = clip.samples.size();
     ClipResampler::Resample(clip.samples.data(), clip.samples.size(), clip.sampleRate, pitch,
                             _deviceRate, _deviceChannels, sample->pcm);
-    if (!sample->pcm.empty()) {
-        sample->chunk =
-            Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(sample->pcm.data()),
-                              static_cast<Uint32>(sample->pcm.size() * sizeof(int16_t)));
-    }
     return sample;
 }
 
 void SdlAudio::ApplyVolume(Voice& voice) {
-    const float level =
+    const float gain =
         std::clamp(voice.source->volume, 0.0f, 1.0f) * std::clamp(_master, 0.0f, 1.0f);
-    const int volume = static_cast<int>(std::lround(level * MIX_MAX_VOLUME));
-    if (volume != voice.volume) {
-        voice.volume = volume;
-        Mix_Volume(voice.channel, volume);
+    if (gain != voice.gain) {
+        voice.gain = gain;
+        const DeviceLock lock(_device);
+        _mixer.SetGain(voice.voice, gain);
     }
 }
 
 void SdlAudio::Start(Voice& voice) {
     voice.pending = false;
-    ApplyVolume(voice);
-    if (Mix_PlayChannel(voice.channel, voice.chunk, voice.loop ? -1 : 0) < 0 && !_warnedPlay) {
-        _warnedPlay = true;
-        Log::Warning(std::string("A sound could not be played: ") + Mix_GetError());
+    if (voice.pcm == nullptr) {
+        return;
     }
+    ApplyVolume(voice);
+    const DeviceLock lock(_device);
+    _mixer.Start(voice.voice, voice.pcm->data(), voice.pcm->size(), voice.loop);
 }
 
 void SdlAudio::Halt(Voice& voice) {
     voice.pending = false;
-    if (_open && voice.channel >= 0) {
-        Mix_HaltChannel(voice.channel);
+    if (_open && voice.voice >= 0) {
+        const DeviceLock lock(_device);
+        _mixer.Halt(voice.voice);
     }
 }
 
@@ -230,8 +237,8 @@ void SdlAudio::Play(AudioSource& source, float delaySeconds) {
         return;  // muted: the play is only timed
     }
     Sample* sample = SampleFor(*source.clip, source.pitch);
-    voice.chunk = sample->chunk;
-    if (voice.chunk == nullptr) {
+    voice.pcm = sample->pcm.empty() ? nullptr : &sample->pcm;
+    if (voice.pcm == nullptr) {
         return;
     }
     voice.pending = delay > 0;
@@ -256,7 +263,7 @@ void SdlAudio::Update() {
 
 void SdlAudio::SetSuspended(bool suspended) {
     if (_open) {
-        suspended ? Mix_Pause(-1) : Mix_Resume(-1);
+        SDL_PauseAudioDevice(_device, suspended ? 1 : 0);
     }
 }
 
@@ -275,7 +282,8 @@ bool SdlAudio::IsPlaying(const AudioSource& source) const {
     if (!_open) {
         return TimeControl::UnscaledTicks() < voice->endAt;
     }
-    return voice->pending || Mix_Playing(voice->channel) != 0;
+    const DeviceLock lock(_device);
+    return voice->pending || _mixer.Playing(voice->voice);
 }
 
 void SdlAudio::SetMasterVolume(float volume) {
@@ -293,8 +301,9 @@ void SdlAudio::Forget(const AudioSource& source) {
         return;
     }
     Halt(*voice);
-    if (voice->channel >= 0) {
-        _freeChannels.push_back(voice->channel);
+    if (_open && voice->voice >= 0) {
+        const DeviceLock lock(_device);
+        _mixer.RemoveVoice(voice->voice);
     }
     *voice = _voices.back();
     _voices.pop_back();

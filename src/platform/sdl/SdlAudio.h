@@ -1,21 +1,25 @@
-// Sound through SDL_mixer. Each source owns one mixer channel for its life; each clip is
-// converted once per pitch into a chunk at the device's format. Delayed plays start on the
-// loop's unscaled clock, checked once per frame. Without a sound device everything keeps
-// working silently: plays are only timed, so a source reads as playing for its clip's length.
+// Sound on SDL's own audio device, mixed by our Mixer in the device's callback. Each source
+// owns one mixer voice for its life; each clip is converted once per pitch into samples at the
+// device's rate. Delayed plays start on the loop's unscaled clock, checked once per frame.
+// Without a sound device everything keeps working silently: plays are only timed, so a source
+// reads as playing for its clip's length.
 #pragma once
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/audio.h"
+#include "platform/sdl/Mixer.h"
 
 class SdlAudio : public AudioBackend {
 public:
     static constexpr int kFrequency = 44100;
     static constexpr int kChannels = 2;
+    // As many sounds as the game's sound player plays at once; more make voices of their own.
+    static constexpr int kVoices = 10;
 
     SdlAudio() = default;
     SdlAudio(const SdlAudio&) = delete;
@@ -25,11 +29,15 @@ public:
     // Opens the sound device; false when there is none (logged once), and the game runs muted.
     bool Open();
     void Close();
+    // Closes the device but leaves SDL's audio system to the process's end, which comes next:
+    // stopping it waits for its device watcher to scan every sound device once more, and the
+    // closed window would linger that long.
+    void CloseAtExit();
     bool muted() const { return !_open; }
 
     // Once per frame: starts the delayed plays that are due and follows volume changes.
     void Update();
-    // Holds every channel while the game is in the background.
+    // Holds every voice while the game is in the background.
     void SetSuspended(bool suspended);
 
     void Play(AudioSource& source, float delaySeconds) override;
@@ -41,13 +49,13 @@ public:
 private:
     struct Voice {
         const AudioSource* source = nullptr;
-        int channel = -1;
-        Mix_Chunk* chunk = nullptr;
+        int voice = -1;                             // the mixer's
+        const std::vector<int16_t>* pcm = nullptr;  // what it plays: a sample's
         bool loop = false;
         bool pending = false;  // waiting for startAt
         int64_t startAt = 0;   // loop ticks
         int64_t endAt = 0;     // muted: when the play ends
-        int volume = -1;       // the channel volume last set
+        float gain = -1.0f;    // the mixer gain last set
     };
     struct Sample {
         const AudioClip* clip = nullptr;
@@ -55,8 +63,27 @@ private:
         const int16_t* data = nullptr;  // what the clip held when converted, to notice a change
         size_t count = 0;
         std::vector<int16_t> pcm;
-        Mix_Chunk* chunk = nullptr;
     };
+    // Holds the audio callback off while the mixer changes.
+    class DeviceLock {
+    public:
+        explicit DeviceLock(SDL_AudioDeviceID device) : _device(device) {
+            if (_device != 0) {
+                SDL_LockAudioDevice(_device);
+            }
+        }
+        ~DeviceLock() {
+            if (_device != 0) {
+                SDL_UnlockAudioDevice(_device);
+            }
+        }
+        DeviceLock(const DeviceLock&) = delete;
+        DeviceLock& operator=(const DeviceLock&) = delete;
+
+    private:
+        SDL_AudioDeviceID _device;
+    };
+    static void Callback(void* self, Uint8* stream, int bytes);
 
     Voice& VoiceFor(const AudioSource& source);
     Voice* Find(const AudioSource& source);
@@ -67,7 +94,6 @@ private:
     void Halt(Voice& voice);
     void CloseDevice();
     void WarnNoDevice(const char* reason);
-    int AllocateChannel();
 
     bool _open = false;
     // SDL's audio subsystem, kept from Open to Close even without a device: stopping it waits
@@ -75,13 +101,11 @@ private:
     bool _subsystemStarted = false;
     bool _warnedDevice = false;
     bool _warnedPitch = false;
-    bool _warnedPlay = false;
+    SDL_AudioDeviceID _device = 0;
     int _deviceRate = kFrequency;
     int _deviceChannels = kChannels;
-    int _channelCount = 0;  // mixer channels allocated
-    int _nextChannel = 0;   // first never-used channel
     float _master = 1.0f;
+    Mixer _mixer{kChannels, kVoices};
     std::vector<Voice> _voices;
-    std::vector<int> _freeChannels;
     std::vector<std::unique_ptr<Sample>> _samples;
 };

@@ -4,19 +4,23 @@
 #include <cmath>
 #include <future>
 #include <string>
+#include <thread>
 
 #include "platform/beside.h"
+#include "platform/font.h"
 #include "platform/log.h"
 #include "platform/sdl/ScreenNotice.h"
 #include "platform/sdl/SdlAudio.h"
-#include "platform/sdl/render/FontLookup.h"
+#include "platform/sdl/SdlOverlay.h"
+#include "platform/sdl/VideoDriverCheck.h"
+#include "platform/sdl/WindowSize.h"
 #include "platform/sdl/render/SceneRenderer.h"
 #include "platform/time.h"
 
 namespace {
-constexpr int kMinimumWindowHeight = 320;
-// The last stretch before a frame's deadline is spun, because sleeps overshoot.
-constexpr int64_t kSpinTicks = TimeControl::kTicksPerSecond / 1000;
+// While nothing can be seen the loop wakes this often even without events; nothing of the
+// game runs then, so it only looks again.
+constexpr int kHiddenWaitMs = 250;
 
 void LogSdlError(const char* what) {
     Log::Error(std::string(what) + ": " + SDL_GetError());
@@ -35,15 +39,24 @@ bool SdlHost::Open() {
     // The game decides when the screen may not sleep; SDL would otherwise always forbid it.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, kTitle);
-    // Work that needs no renderer runs while SDL opens the window: the atlas's pictures, and
-    // fontconfig's start, which the scene's first font lookup would otherwise wait for.
-    std::future<Atlas> atlas = StartBeside([] { return Atlas(); });
-    std::future<void> fontsReady = StartBeside(FontLookup::Prepare);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         LogSdlError("Cannot start the video system");
         return false;
     }
     _sdlStarted = true;
+    if (!VideoDriverCheck::Usable(SDL_GetCurrentVideoDriver(), SDL_getenv("SDL_VIDEODRIVER"))) {
+        Log::Error(std::string("No display to show the game on (SDL's video driver is ") +
+                   SDL_GetCurrentVideoDriver() +
+                   "): set DISPLAY or WAYLAND_DISPLAY, or name a driver in SDL_VIDEODRIVER");
+        Close();
+        return false;
+    }
+    // Work that needs no renderer runs while SDL opens the window: the atlas's pictures, and
+    // fontconfig's start, which the scene's first font lookup would otherwise wait for. Only
+    // after SDL_Init: once a process has threads, every character the C library reads is
+    // locked, and X11's input-method set-up reads its Compose table one character at a time.
+    std::future<Atlas> atlas = StartBeside([] { return Atlas(); });
+    std::future<void> fontsReady = StartBeside(Fonts::Prepare);
     if (!CreateWindow(atlas)) {
         Close();
         return false;
@@ -59,20 +72,14 @@ bool SdlHost::CreateWindow(std::future<Atlas>& atlas) {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
         SDL_GetDisplayBounds(0, &usable);
     }
-    const int height =
-        std::max(kMinimumWindowHeight,
-                 static_cast<int>(std::lround(static_cast<float>(usable.h) * kDisplayHeightShare)));
-    const int width = static_cast<int>(std::lround(
-        static_cast<double>(height) * Letterbox::kLogicalWidth / Letterbox::kLogicalHeight));
-    _window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const SDL_Point size = WindowSize::Initial(usable.h);
+    _window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                               size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (_window == nullptr) {
         LogSdlError("Cannot open the game window");
         return false;
     }
-    SDL_SetWindowMinimumSize(
-        _window, kMinimumWindowHeight * Letterbox::kLogicalWidth / Letterbox::kLogicalHeight,
-        kMinimumWindowHeight);
+    SDL_SetWindowMinimumSize(_window, WindowSize::kMinimumWidth, WindowSize::kMinimumHeight);
     _renderer = CreatePreferredRenderer(_window, true);
     if (_renderer == nullptr) {
         return false;
@@ -98,7 +105,7 @@ void SdlHost::Close() {
         _window = nullptr;
     }
     if (_sdlStarted) {
-        SDL_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);  // what Open started
         _sdlStarted = false;
     }
 }
@@ -108,8 +115,12 @@ void SdlHost::Attach(const SystemBackend* system, SdlAudio* audio) {
     _audio = audio;
 }
 
+// The frame after a suspension counts at most one frame: the time away was not the game's.
 int64_t SdlHost::FrameTicks() {
-    return _clock.Advance(SDL_GetPerformanceCounter());
+    const int64_t ticks = _clock.Advance(SDL_GetPerformanceCounter());
+    const bool resumed = _wasSuspended && !Suspended();
+    _wasSuspended = Suspended();
+    return resumed ? std::min(ticks, FrameClock::kFrameTicks) : ticks;
 }
 
 int64_t SdlHost::NowTicks() const {
@@ -131,39 +142,69 @@ void SdlHost::UpdateLetterbox() {
                       windowWidth, windowHeight);
 }
 
+// While the game is suspended its scene stands still: only the notice, the overlay and the
+// window itself can change what is seen.
+bool SdlHost::PictureMayChange() const {
+    return _redraw || !_wasSuspended || _eventsThisFrame || _overlayInput ||
+           NoticeSignature() != _drawnNotice ||
+           (_overlay != nullptr && _overlay->IsOpen()) != _drawnOverlay;
+}
+
 void SdlHost::Render() {
+    _presentDue = false;
+    if (Hidden()) {
+        _redraw = true;  // whatever was presented may be gone when it shows again
+        return;
+    }
+    if (!PictureMayChange()) {
+        return;
+    }
     UpdateLetterbox();
     SDL_RenderSetViewport(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);  // the letterbox bars
-    SDL_RenderClear(_renderer);
-    _scene->Draw(_letterbox.viewport());
+    _scene->Build(_letterbox.viewport());
+    const uint32_t notice = NoticeSignature();
+    const bool overlay = _overlay != nullptr && _overlay->IsOpen();
+    if (!_redraw && !_overlayInput && _scene->SameAsDrawn() && notice == _drawnNotice &&
+        overlay == _drawnOverlay) {
+        return;
+    }
+    _scene->SubmitWindow();
     DrawNotice();
     DrawOverlay();
+    _presentDue = true;
+    ++_picturesDrawn;
+    _redraw = false;
+    _drawnNotice = notice;
+    _drawnOverlay = overlay;
 }
 
 void SdlHost::EndFrame() {
     if (_audio != nullptr) {
         _audio->Update();
     }
-    SDL_RenderPresent(_renderer);
-    if (!_firstPresented) {
-        _firstPresented = std::chrono::steady_clock::now();
+    if (_presentDue) {
+        SDL_RenderPresent(_renderer);
+        if (!_firstPresented) {
+            _firstPresented = std::chrono::steady_clock::now();
+        }
+    }
+    if (Hidden()) {
+        SDL_WaitEventTimeout(nullptr, kHiddenWaitMs);  // the event stays for the next pump
+        _limiter = FrameLimiter(FrameClock::kFrameTicks);
+        return;
     }
     if (_pacing == Pacing::Limiter) {
         WaitForDeadline(_limiter.Deadline(NowTicks()));
     }
 }
 
+// Sleeps, never spins: a late wake-up costs a fraction of a millisecond of one frame, and the
+// limiter's grid keeps the rate exact over time.
 void SdlHost::WaitForDeadline(int64_t deadlineTicks) {
-    for (;;) {
-        const int64_t remaining = deadlineTicks - NowTicks();
-        if (remaining <= 0) {
-            return;
-        }
-        if (remaining > kSpinTicks) {
-            SDL_Delay(static_cast<Uint32>((remaining - kSpinTicks) * 1000 /
-                                          TimeControl::kTicksPerSecond));
-        }
+    const int64_t remaining = deadlineTicks - NowTicks();
+    if (remaining > 0) {
+        std::this_thread::sleep_for(
+            std::chrono::nanoseconds(remaining * 1'000'000'000 / TimeControl::kTicksPerSecond));
     }
 }
 

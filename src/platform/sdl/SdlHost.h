@@ -3,6 +3,11 @@
 // key become touches on it; the window's focus and minimised state become the application's
 // focus and pause changes; closing the window pauses, then quits. Frames are paced by vsync
 // and by a 60 Hz limiter of its own, and timed from the high-resolution counter.
+//
+// A frame whose picture would be the last one presented again is neither drawn nor presented
+// (the picture is compared exactly, see SceneRenderer); a change of the window (exposed,
+// resized, shown again) always draws. While the window is minimised or hidden nothing is
+// drawn and the loop sleeps until an event comes.
 #pragma once
 
 #include <SDL.h>
@@ -20,6 +25,7 @@
 #include "platform/sdl/ButtonLatch.h"
 #include "platform/sdl/FrameClock.h"
 #include "platform/sdl/FrameLimiter.h"
+#include "platform/sdl/KeyPressQueue.h"
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/TouchTracker.h"
 
@@ -33,7 +39,6 @@ class SystemBackend;
 class SdlHost : public HostPlatform {
 public:
     static constexpr const char* kTitle = "PLIMBO";
-    static constexpr float kDisplayHeightShare = 0.85f;
 
     // Who keeps frames to 60 a second: the host's own limiter after each present, or whoever
     // calls the loop (the browser's frame callback).
@@ -47,7 +52,7 @@ public:
     // Starts SDL's video, opens the window and its renderer; false (logged) on failure. The
     // system backend must be installed first: the logical screen's size comes from it.
     bool Open();
-    // Destroys the renderer and the window and shuts SDL down.
+    // Destroys the renderer and the window and stops SDL's video.
     void Close();
     // What the frame loop also serves: a quit the game asks for, the audio's per-frame work.
     void Attach(const SystemBackend* system, SdlAudio* audio);
@@ -61,6 +66,8 @@ public:
     SDL_Window* window() const { return _window; }
     SDL_Renderer* renderer() const { return _renderer; }
     const Letterbox& letterbox() const { return _letterbox; }
+    // Pictures drawn (and presented at the frame's end) so far.
+    int64_t picturesDrawn() const { return _picturesDrawn; }
     // When the first frame's present returned (steady clock); nothing before it. Start-up is
     // measured to here.
     std::optional<std::chrono::steady_clock::time_point> firstPresented() const {
@@ -81,11 +88,18 @@ private:
     void ToggleFullscreen();
     void WaitForDeadline(int64_t deadlineTicks);
     int64_t NowTicks() const;
+    // Nothing of the window can be seen: minimised or hidden (both count as minimised).
+    bool Hidden() const { return _minimised; }
+    // Whether the picture may differ from the one presented last.
+    bool PictureMayChange() const;
+    uint32_t NoticeSignature() const;
 
     // SdlHost_Events.cpp
     void HandleEvent(const SDL_Event& event, std::vector<HostEvent>& events);
     void HandleWindowEvent(const SDL_WindowEvent& event, std::vector<HostEvent>& events);
+    void KeepMinimumSize(int width, int height);
     void HandleKey(const SDL_KeyboardEvent& event);
+    void DeliverKeys();
     void HandleMouseButton(const SDL_MouseButtonEvent& event);
     void HandleMouseMotion(const SDL_MouseMotionEvent& event);
     void HandleFinger(const SDL_TouchFingerEvent& event);
@@ -113,6 +127,7 @@ private:
     TouchTracker _touches;
     std::vector<Touch> _frameTouches;
     ButtonLatch _buttons;
+    KeyPressQueue _keys;
 
     Pacing _pacing;
     FrameClock _clock{1, 0};
@@ -122,11 +137,21 @@ private:
     bool _focused = true;    // a window that never got focus counts as focused
     bool _hadFocus = false;  // the window manager has given focus at least once
     bool _minimised = false;
-    bool _paused = false;  // the pause state last delivered
+    bool _wasSuspended = false;  // the game's updates do not run this frame (FrameTicks)
+    bool _paused = false;        // the pause state last delivered
     bool _closing = false;
     bool _audioSuspended = false;
 
     std::optional<std::chrono::steady_clock::time_point> _firstPresented;
+
+    // What the picture presented last was drawn from, beside the scene itself.
+    bool _redraw = true;       // the window needs a new picture whatever the scene holds
+    bool _presentDue = false;  // this frame drew a picture
+    int64_t _picturesDrawn = 0;
+    bool _eventsThisFrame = false;  // the game received focus, pause or quit events
+    uint32_t _drawnNotice = 0;
+    bool _drawnOverlay = false;
+    bool _overlayInput = false;  // the overlay took an event this frame
 
     SdlOverlay* _overlay = nullptr;
     bool _gameFocused = true;  // the focus last delivered: the window's, unless overlaid

@@ -1,5 +1,6 @@
 // Window and input events: what each means to the game.
 #include "platform/sdl/SdlHost.h"
+#include "platform/sdl/WindowSize.h"
 
 #include "platform/sdl/SdlAudio.h"
 #include "platform/system.h"
@@ -55,6 +56,7 @@ constexpr Vector2 kScreenCentre{Letterbox::kLogicalWidth / 2.0f, Letterbox::kLog
 
 void SdlHost::PumpEvents(std::vector<HostEvent>& events) {
     _buttons.BeginFrame();
+    _overlayInput = false;
     if (!_focusAnnounced) {
         _focusAnnounced = true;  // the app has focus from its first frame, as on a phone
         events.push_back({HostEvent::Kind::Focus, true});
@@ -65,6 +67,7 @@ void SdlHost::PumpEvents(std::vector<HostEvent>& events) {
             HandleEvent(event, events);
         }
     }
+    DeliverKeys();
     DeliverFocus(events);  // an overlay may have opened or closed
     if (_system != nullptr && _system->QuitRequested()) {
         RequestClose(events);
@@ -78,6 +81,7 @@ void SdlHost::PumpEvents(std::vector<HostEvent>& events) {
         _audioSuspended = Suspended();
         _audio->SetSuspended(_audioSuspended);
     }
+    _eventsThisFrame = !events.empty();
 }
 
 void SdlHost::HandleEvent(const SDL_Event& event, std::vector<HostEvent>& events) {
@@ -117,16 +121,22 @@ void SdlHost::HandleWindowEvent(const SDL_WindowEvent& event, std::vector<HostEv
             SetFocus(false, events);
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:  // also a browser tab going out of sight
+        case SDL_WINDOWEVENT_HIDDEN:
             SetMinimised(true, events);
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
             SetMinimised(false, events);
+            _redraw = true;
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            KeepMinimumSize(event.data1, event.data2);
             UpdateLetterbox();
+            _redraw = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            _redraw = true;  // the window system lost what was presented
             break;
         case SDL_WINDOWEVENT_CLOSE:
             RequestClose(events);
@@ -182,10 +192,17 @@ void SdlHost::HandleKey(const SDL_KeyboardEvent& event) {
         ToggleFullscreen();
         return;
     }
-    InputControl::PressKey(KeyFor(key));
-    if (key == SDLK_SPACE) {
-        TapCentre();
-    }
+    _keys.Press(KeyFor(key));
+}
+
+// One press of each key per frame; Space taps the screen as it goes down.
+void SdlHost::DeliverKeys() {
+    _keys.TakeFrame([this](KeyCode key) {
+        InputControl::PressKey(key);
+        if (key == KeyCode::Space) {
+            TapCentre();
+        }
+    });
 }
 
 // A finger tap for players without a mouse: begins this frame, ends the next.
@@ -244,5 +261,14 @@ void SdlHost::HandleFinger(const SDL_TouchFingerEvent& event) {
         default:
             _touches.Release(source, event.fingerId, Letterbox::Clamp(position));
             break;
+    }
+}
+
+// Without a window manager that honours the minimum (a bare X server, some tiling ones) the
+// window can be squeezed to a point; it grows back at once.
+void SdlHost::KeepMinimumSize(int width, int height) {
+    const SDL_Point least = WindowSize::AtLeastMinimum({width, height});
+    if (least.x != width || least.y != height) {
+        SDL_SetWindowSize(_window, least.x, least.y);
     }
 }

@@ -27,6 +27,7 @@ bool SdlHost::OverlayTakes(const SDL_Event& event) {
         case SDL_FINGERUP:
         case SDL_FINGERMOTION:
             _overlay->HandleInput(event);
+            _overlayInput = true;
             return true;
         default:
             return false;

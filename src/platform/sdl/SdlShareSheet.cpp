@@ -11,5 +11,5 @@ void SdlShareSheet::ShareText(const std::string& text) {
         Log::Error(std::string("Cannot put the shared text on the clipboard: ") + SDL_GetError());
         return;
     }
-    _host.ShowNotice(kCopiedNotice);
+    _host.ShowNotice(_texts.copied);
 }

@@ -3,6 +3,7 @@
 // opener and clipboard. The screen is the logical portrait screen the window letterboxes.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/system.h"
@@ -23,6 +24,14 @@ public:
     std::string PersistentDataPath() const override;
     std::string DataPath() const override { return PersistentDataPath(); }
     void SetClipboardText(const std::string& text) override;
+    void ShowNotice(const std::string& text) override;
+    // Where notices are drawn: the window, once it exists (none: notices are only logged).
+    void SetNoticeDisplay(std::function<void(const std::string&)> display) {
+        _noticeDisplay = std::move(display);
+    }
+    // Tells the player, in a message box (or in the log without a display), that another copy
+    // of the game uses the data folder.
+    void ShowAlreadyRunning(const std::string& text) const;
 
     // The user's preferred locale as a language: the desktop's preferred locales first, then
     // LC_ALL, LC_MESSAGES and LANG.
@@ -36,4 +45,5 @@ private:
     std::string _dataPath;
     mutable bool _dataPathChecked = false;
     bool _quitRequested = false;
+    std::function<void(const std::string&)> _noticeDisplay;
 };

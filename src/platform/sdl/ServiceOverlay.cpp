@@ -37,9 +37,13 @@ struct TtfHold {
 
 // Fonts and text textures, made with the renderer on first draw.
 struct ServiceOverlay::Graphics {
-    explicit Graphics(SDL_Renderer* rendererIn)
+    Graphics(SDL_Renderer* rendererIn, const StandInText& texts)
         : renderer(rendererIn), text(rendererIn, fonts, kTextCapacity) {
-        font = Font::Find("DejaVu Sans:bold");
+        for (const char* pattern : texts.fonts) {
+            if (font == nullptr) {
+                font = Font::Find(pattern);
+            }
+        }
         if (font == nullptr) {
             font = Font::AnyFont();
         }
@@ -54,7 +58,7 @@ struct ServiceOverlay::Graphics {
     Font* font = nullptr;
 };
 
-ServiceOverlay::ServiceOverlay() = default;
+ServiceOverlay::ServiceOverlay(const StandInText& texts) : _texts(texts) {}
 ServiceOverlay::~ServiceOverlay() = default;
 
 void ServiceOverlay::Open(std::string title, std::vector<Row> rows, std::string emptyText) {
@@ -93,7 +97,7 @@ void ServiceOverlay::ReleaseGraphics() {
 
 void ServiceOverlay::Draw(SDL_Renderer* renderer, const SDL_Rect& viewport) {
     if (!_graphics) {
-        _graphics = std::make_unique<Graphics>(renderer);
+        _graphics = std::make_unique<Graphics>(renderer, _texts);
     }
     _graphics->text.BeginFrame();
     const float unit = static_cast<float>(viewport.h) / kLogicalHeight;
@@ -119,7 +123,8 @@ void ServiceOverlay::Draw(SDL_Renderer* renderer, const SDL_Rect& viewport) {
         y += kRowStep * unit;
     }
     const float bottom = static_cast<float>(viewport.y + viewport.h) - 1.5f * kMargin * unit;
-    Text(kCloseHint, left, bottom - kHintPixels * unit, kHintPixels * unit, false, kHintColor);
+    Text(_texts.closeHint, left, bottom - kHintPixels * unit, kHintPixels * unit, false,
+         kHintColor);
 }
 
 void ServiceOverlay::Text(const std::string& text, float x, float y, float linePixels,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/sdl/SdlOverlay.h"
+#include "platform/sdl/StandInText.h"
 
 class FontCache;
 class TextCache;
@@ -19,7 +20,8 @@ public:
         std::string right;
     };
 
-    ServiceOverlay();
+    // `texts` (the close hint and the fonts) must outlive the overlay.
+    explicit ServiceOverlay(const StandInText& texts = StandInText::For(SystemLanguage::English));
     ~ServiceOverlay() override;
     ServiceOverlay(const ServiceOverlay&) = delete;
     ServiceOverlay& operator=(const ServiceOverlay&) = delete;
@@ -34,14 +36,13 @@ public:
     void Draw(SDL_Renderer* renderer, const SDL_Rect& viewport) override;
     void ReleaseGraphics() override;
 
-    static constexpr const char* kCloseHint = "Click or press Escape to close";
-
 private:
     struct Graphics;
     // Draws one line with its left edge (or right edge when alignRight) at x and its top at y.
     void Text(const std::string& text, float x, float y, float linePixels, bool alignRight,
               SDL_Color color);
 
+    const StandInText& _texts;
     bool _open = false;
     bool _pressed = false;  // a press began while open: its release closes
     std::string _title;

@@ -9,8 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/render.h"
-#include "platform/sdl/render/FontLookup.h"
+#include "platform/font.h"
 
 class FontFileTable {
 public:

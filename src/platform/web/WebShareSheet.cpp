@@ -3,10 +3,10 @@
 #include <emscripten.h>
 
 #include "platform/sdl/SdlHost.h"
-#include "platform/sdl/SdlShareSheet.h"
 #include "platform/web/WebPage.h"
 
-WebShareSheet::WebShareSheet(SdlHost& host) : _host(host) {
+WebShareSheet::WebShareSheet(SdlHost& host, SystemLanguage language)
+    : _host(host), _texts(StandInText::For(language)) {
     _current = this;
 }
 
@@ -23,7 +23,7 @@ void WebShareSheet::ShareText(const std::string& text) {
 }
 
 void WebShareSheet::Copied() {
-    _host.ShowNotice(SdlShareSheet::kCopiedNotice);
+    _host.ShowNotice(_texts.copied);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void plimbo_web_copied() {

@@ -4,14 +4,16 @@
 
 #include <string>
 
+#include "platform/sdl/StandInText.h"
 #include "platform/sharesheet.h"
+#include "platform/system.h"
 
 class SdlHost;
 
 class WebShareSheet : public ShareSheetBackend {
 public:
     // `host` shows the notice and must outlive the sheet.
-    explicit WebShareSheet(SdlHost& host);
+    WebShareSheet(SdlHost& host, SystemLanguage language);
     ~WebShareSheet() override;
     WebShareSheet(const WebShareSheet&) = delete;
     WebShareSheet& operator=(const WebShareSheet&) = delete;
@@ -25,5 +27,6 @@ public:
 
 private:
     SdlHost& _host;
+    const StandInText& _texts;
     static inline WebShareSheet* _current = nullptr;
 };

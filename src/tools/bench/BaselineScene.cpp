@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/sdl/render/FontLookup.h"
+#include "platform/font.h"
 
 namespace {
 SDL_Color Bytes(Color c) {
@@ -151,7 +151,7 @@ void BaselineScene::Label(const StressBall& b) {
 
 // A quad the size of the rasterised line, filled from the atlas.
 void BaselineScene::TextLine(const char* text, Font* font, float y) {
-    const FontFace& face = FontLookup::Styled(*font, FontStyle::Normal);
+    const FontFace& face = Fonts::Styled(*font, FontStyle::Normal);
     TTF_Font* ttf = _fonts.Get(face, _fonts.PointSizeFor(face, StressScene::kTextSize));
     int w = 0, h = 0;
     if (ttf == nullptr || TTF_SizeUTF8(ttf, text, &w, &h) != 0) {

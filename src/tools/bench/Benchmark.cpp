@@ -1,7 +1,11 @@
 #include "Benchmark.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <numeric>
 
 namespace {
@@ -22,6 +26,27 @@ bool BenchRegistry::Add(Benchmark benchmark) {
 
 const std::vector<Benchmark>& BenchRegistry::All() {
     return Registry();
+}
+
+std::string ProgramPath(const std::string& given, const std::string& relative) {
+    if (!given.empty()) {
+        return given;
+    }
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    const std::filesystem::path folder = error ? std::filesystem::path(".") : self.parent_path();
+    return (folder / relative).lexically_normal().string();
+}
+
+int CoresAvailable() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    return sched_getaffinity(0, sizeof(set), &set) == 0 ? CPU_COUNT(&set) : 0;
+}
+
+double LoadAverage() {
+    double load[1] = {-1.0};
+    return getloadavg(load, 1) == 1 ? load[0] : -1.0;
 }
 
 SampleStats SampleStats::Of(std::vector<double> samples) {

@@ -53,6 +53,16 @@ public:
     static const std::vector<Benchmark>& All();
 };
 
+// A program the benchmarks run: `given` when the options name it, otherwise `relative` to this
+// program's folder in the build tree ("bare/plimbo-bare", "../plimbo/plimbo").
+std::string ProgramPath(const std::string& given, const std::string& relative);
+
+// The cores this process may run on (its affinity mask, which taskset narrows), not the
+// machine's.
+int CoresAvailable();
+// The machine's load average over the last minute; negative when unknown.
+double LoadAverage();
+
 // Median and high percentile of a series of samples (milliseconds, counts, ...).
 struct SampleStats {
     double median = 0.0;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 
 extern char** environ;
 
@@ -88,6 +89,22 @@ bool ReadAll(int fd, std::chrono::steady_clock::time_point deadline, std::string
     }
 }
 
+// Waits up to `limit` for the child's exit; true when it exited.
+bool WaitForExit(pid_t pid, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        int status = 0;
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid || (done < 0 && errno != EINTR)) {
+            return true;
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return false;
+        }
+        usleep(1000);
+    }
+}
+
 std::string Describe(int status) {
     if (WIFEXITED(status)) {
         return "exited with status " + std::to_string(WEXITSTATUS(status));
@@ -153,4 +170,64 @@ ChildRun ChildProcess::Run(const std::string& program, const std::vector<std::st
         run.error = program + " " + Describe(status);
     }
     return run;
+}
+
+pid_t ChildProcess::Start(const std::string& program, const std::vector<std::string>& arguments,
+                          const Environment& extra, std::string& error) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    std::vector<std::string> argStrings{program};
+    argStrings.insert(argStrings.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv = Pointers(argStrings);
+    std::vector<std::string> envStrings = MergedEnvironment(extra);
+    std::vector<char*> envp = Pointers(envStrings);
+    pid_t pid = 0;
+    const int spawnError =
+        posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawnError != 0) {
+        error = "cannot run " + program + ": " + std::strerror(spawnError);
+        return 0;
+    }
+    return pid;
+}
+
+double ChildProcess::CpuSeconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line)) {
+        return -1.0;
+    }
+    // Fields 14 and 15 (utime, stime) follow the command name, which may hold spaces.
+    const size_t close = line.rfind(')');
+    if (close == std::string::npos) {
+        return -1.0;
+    }
+    std::istringstream fields(line.substr(close + 2));
+    std::string field;
+    unsigned long long utime = 0;
+    unsigned long long stime = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i) {
+        if (i == 14) {
+            utime = std::stoull(field);
+        } else if (i == 15) {
+            stime = std::stoull(field);
+        }
+    }
+    return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+std::optional<double> ChildProcess::Stop(pid_t pid, int signal, std::chrono::milliseconds limit) {
+    const auto sent = std::chrono::steady_clock::now();
+    kill(pid, signal);
+    if (WaitForExit(pid, limit)) {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent)
+            .count();
+    }
+    kill(pid, SIGKILL);
+    WaitForExit(pid, std::chrono::milliseconds(5000));
+    return std::nullopt;
 }

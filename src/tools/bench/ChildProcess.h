@@ -8,7 +8,10 @@
 // in its output, while it still runs.
 #pragma once
 
+#include <sys/types.h>
+
 #include <chrono>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,4 +35,14 @@ public:
     static ChildRun Run(const std::string& program, const std::vector<std::string>& arguments,
                         const Environment& extra, std::chrono::milliseconds limit,
                         const std::string& marker = "");
+
+    // Starts `program` in the background with its output discarded; 0 (with the reason in
+    // `error`) when it cannot start. Stop ends it.
+    static pid_t Start(const std::string& program, const std::vector<std::string>& arguments,
+                       const Environment& extra, std::string& error);
+    // CPU seconds (user and system) the running process has used; negative when unknown.
+    static double CpuSeconds(pid_t pid);
+    // Sends `signal` and waits for the exit, killing it after `limit`; the milliseconds from
+    // the signal to the exit, or nothing when it had to be killed.
+    static std::optional<double> Stop(pid_t pid, int signal, std::chrono::milliseconds limit);
 };

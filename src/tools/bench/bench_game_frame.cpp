@@ -16,7 +16,6 @@
 // state or travel, or a write of the snapshot file. Allocations are reported for the other
 // frames. game.frame.render adds drawing through the real renderer into a window of the size
 // the game would open (its OpenGL driver, vsync off) and times whole frames; it needs a display.
-#include <sched.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -47,6 +46,7 @@
 #include "platform/routine.h"
 #include "platform/scene.h"
 #include "platform/sdl/SdlHost.h"
+#include "platform/sdl/WindowSize.h"
 #include "platform/sdl/render/SceneRenderer.h"
 #include "platform/system.h"
 #include "platform/time.h"
@@ -277,7 +277,7 @@ public:
             s.balls = s.balls * 31 + chain->_ball_List.size();
             ++s.chains;
         }
-        s.sounds = _audio.plays().size();
+        s.sounds = static_cast<size_t>(_audio.playCount());
         struct stat file {};
         if (stat(_snapshotPath.c_str(), &file) == 0) {
             s.snapshotStamp = static_cast<int64_t>(file.st_mtim.tv_sec) * 1'000'000'000 +
@@ -310,7 +310,7 @@ private:
     int64_t FrameTicks() override { return _host.FrameTicks(); }
     bool Suspended() const override { return _host.Suspended(); }
 
-    // As the desktop host draws: black bars, then the letterboxed picture.
+    // As the desktop host draws: the letterboxed picture and its bars, every frame.
     void Render() override {
         _workEnd = Clock::now();
         _workAllocations = AllocCounter::Since(_allocStart).mainThread;
@@ -322,9 +322,8 @@ private:
         int height = 0;
         SDL_GetRendererOutputSize(sdl, &width, &height);
         SDL_RenderSetViewport(sdl, nullptr);
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
-        _renderer->Draw(FitLogicalScreen(width, height));
+        _renderer->Build(FitLogicalScreen(width, height));
+        _renderer->SubmitWindow();
         _drawEnd = Clock::now();
     }
     void EndFrame() override {
@@ -350,10 +349,11 @@ private:
 
 // What a run of measured frames saw.
 struct FrameSamples {
-    std::vector<double> work;   // ms of game work, every frame
-    std::vector<double> frame;  // ms of the whole frame
-    std::vector<double> draw;   // ms of drawing, up to the present
-    std::vector<double> quiet;  // ms of game work, frames without events
+    std::vector<double> work;        // ms of game work, every frame
+    std::vector<double> frame;       // ms of the whole frame
+    std::vector<double> draw;        // ms of drawing, up to the present
+    std::vector<double> quiet;       // ms of game work, frames without events
+    std::vector<double> quietFrame;  // ms of the whole frame, frames without events
     int64_t quietAllocations = 0;
     int64_t eventAllocations = 0;
     int quietAllocatingFrames = 0;
@@ -376,6 +376,7 @@ void Record(GameRig& rig, FieldSignature& before, FrameSamples& s) {
     const FieldSignature after = rig.Signature();
     if (after == before && !after.busy) {
         s.quiet.push_back(rig.workMs());
+        s.quietFrame.push_back(s.frame.back());
         s.quietAllocations += rig.workAllocations();
         s.quietAllocatingFrames += rig.workAllocations() > 0 ? 1 : 0;
     } else {
@@ -394,7 +395,8 @@ FrameSamples Measure(GameRig& rig, const BenchOptions& options) {
     }
     FrameSamples s;
     const auto frames = static_cast<size_t>(std::max(options.frames, kMinimumFrames));
-    for (auto* series : {&s.work, &s.frame, &s.draw, &s.quiet, &s.chains, &s.balls}) {
+    for (auto* series :
+         {&s.work, &s.frame, &s.draw, &s.quiet, &s.quietFrame, &s.chains, &s.balls}) {
         series->reserve(frames);
     }
     while (s.work.size() < frames) {
@@ -477,9 +479,8 @@ SDL_Rect GameWindowSize() {
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
         SDL_GetDisplayBounds(0, &usable);
     }
-    const int height =
-        static_cast<int>(std::lround(static_cast<float>(usable.h) * SdlHost::kDisplayHeightShare));
-    return {0, 0, static_cast<int>(std::lround(height * 1080.0 / 1920.0)), height};
+    const SDL_Point size = WindowSize::Initial(usable.h);
+    return {0, 0, size.x, size.y};
 }
 
 // A window on a real display: SDL's "offscreen" and "dummy" drivers show nothing.
@@ -489,10 +490,23 @@ bool OnDisplay(const BenchWindow& window) {
            std::string(driver) != "offscreen" && std::string(driver) != "dummy";
 }
 
-int CoresAvailable() {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    return sched_getaffinity(0, sizeof(set), &set) == 0 ? CPU_COUNT(&set) : 0;
+// The floor of a frame in this window: clear it and present it, nothing else.
+std::vector<double> ClearAndPresent(BenchWindow& window, int frames) {
+    std::vector<double> ms;
+    ms.reserve(static_cast<size_t>(frames));
+    for (int i = 0; i < frames; ++i) {
+        const Clock::time_point start = Clock::now();
+        window.PumpEvents();
+        SDL_SetRenderDrawColor(window.renderer(), 16, 16, 16, 255);
+        SDL_RenderClear(window.renderer());
+        window.Present();
+        ms.push_back(Milliseconds(Clock::now() - start));
+    }
+    return ms;
+}
+
+double Ratio(double a, double b) {
+    return b > 0.0 ? a / b : 0.0;
 }
 
 BenchResult RunRender(const BenchOptions& options) {
@@ -513,10 +527,22 @@ BenchResult RunRender(const BenchOptions& options) {
         result.ok = false;
         return result;
     }
+    // The floor before and after the game's frames, so that a drift of the machine's load
+    // touches both.
+    std::vector<double> floor = ClearAndPresent(window, std::max(options.frames, 300) / 2);
+    const double loadBefore = LoadAverage();
     const FrameSamples s = Measure(rig, options);
+    const double loadAfter = LoadAverage();
+    const std::vector<double> floorAfter =
+        ClearAndPresent(window, std::max(options.frames, 300) / 2);
+    floor.insert(floor.end(), floorAfter.begin(), floorAfter.end());
     const SampleStats frame = SampleStats::Of(s.frame);
     const SampleStats quiet = SampleStats::Of(s.quiet);
     const SampleStats work = SampleStats::Of(s.work);
+    const double quietFrame = SampleStats::Of(s.quietFrame).median;
+    const double clearPresent = SampleStats::Of(floor).median;
+    const auto over = static_cast<double>(
+        std::count_if(s.frame.begin(), s.frame.end(), [](double ms) { return ms > 33.0; }));
     result.metrics = {
         {"frame_median", frame.median, "ms per frame (game work, drawing, present)"},
         {"frame_p99", frame.p99, "ms per frame (game work, drawing, present)"},
@@ -524,12 +550,15 @@ BenchResult RunRender(const BenchOptions& options) {
         {"draw_median", SampleStats::Of(s.draw).median, "ms per frame (drawing, before present)"},
         {"work_median_quiet", quiet.median, "ms per frame without events (game work)"},
         {"chains_median", SampleStats::Of(s.chains).median, "chains on the field"},
-        {"frames_over_33ms",
-         static_cast<double>(
-             std::count_if(s.frame.begin(), s.frame.end(), [](double ms) { return ms > 33.0; })),
-         "frames longer than two 60 Hz frames"},
+        {"quiet_frame_median", quietFrame, "ms per frame without events (whole frame)"},
+        {"clear_present_median", clearPresent, "ms per frame, clear and present of this window"},
+        {"quiet_ratio", Ratio(quietFrame, clearPresent), "quiet frame / clear and present"},
+        {"frames_over_33ms", over, "frames longer than two 60 Hz frames"},
+        {"frames_over_33ms_share", Ratio(over, static_cast<double>(s.frame.size())),
+         "of the measured frames"},
+        {"load_average", 0.5 * (loadBefore + loadAfter), "the machine's, 1 min, while measuring"},
     };
-    result.targets = {{"frames_over_33ms", 0.0}};
+    result.targets = {{"frames_over_33ms", 0.0}, {"quiet_ratio", 2.0}};
     result.notes = FieldNotes(s);
     result.notes.insert(
         result.notes.begin(),

@@ -6,7 +6,6 @@
 #include <array>
 #include <chrono>
 #include <functional>
-#include <thread>
 
 #include "BaselineScene.h"
 #include "Benchmark.h"
@@ -89,7 +88,7 @@ BenchResult Run(const BenchOptions& options) {
         {"baseline_loop_calls", static_cast<double>(baseline.shapes()), "per frame"},
     };
     result.notes = {{"renderer", window.description()},
-                    {"cores", std::to_string(std::thread::hardware_concurrency())},
+                    {"cores", std::to_string(CoresAvailable()) + " available to this process"},
                     {"screen", "540x960, vsync off"},
                     {"frames", std::to_string(ms[0].size()) + " per mode"}};
     return result;

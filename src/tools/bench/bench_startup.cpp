@@ -24,18 +24,11 @@
 namespace {
 constexpr std::chrono::milliseconds kLaunchLimit{60'000};
 constexpr const char* kReportLine = "first-frame-presented ";
-constexpr double kRatioLimit = 1.5;
-
-std::filesystem::path ThisProgramsFolder() {
-    std::error_code error;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path(".") : self.parent_path();
-}
-
-// The build tree's layout, unless the options name the programs.
-std::string ProgramPath(const std::string& given, const std::filesystem::path& relative) {
-    return given.empty() ? (ThisProgramsFolder() / relative).lexically_normal().string() : given;
-}
+// The game against the bare window: its start-up with many cores, with two or fewer (where
+// the game's start-up threads have less room), and its peak memory.
+constexpr double kTimeLimit = 1.3;
+constexpr double kTimeLimitFewCores = 1.5;
+constexpr double kPeakLimit = 1.3;
 
 struct Launch {
     double startupMs = 0.0;
@@ -65,11 +58,15 @@ std::string LastLine(const std::string& output) {
     return output.substr(start == std::string::npos ? 0 : start + 1, end - start);
 }
 
+// With a cold cache, Mesa compiles every shader the program meets anew, as on a first run.
 std::optional<Launch> LaunchOnce(const std::string& program, const std::string& dataFolder,
-                                 std::string& error) {
+                                 std::string& error, bool coldCache = false) {
     ChildProcess::Environment environment;
     if (!dataFolder.empty()) {
         environment.emplace_back("PLIMBO_DATA_DIR", dataFolder);
+    }
+    if (coldCache) {
+        environment.emplace_back("MESA_SHADER_CACHE_DISABLE", "true");
     }
     const ChildRun run = ChildProcess::Run(program, {"--first-frame-report"}, environment,
                                            kLaunchLimit, kReportLine);
@@ -101,12 +98,20 @@ struct Series {
     double peak() const { return SampleStats::Of(peakMiB).median; }
 };
 
-// The three kinds of start-up, one launch each; a game launch gets a data folder of its own.
+// The kinds of start-up, one launch each; a game launch gets a data folder of its own.
 class Round {
 public:
     Round(std::string bare, std::string game) : _bare(std::move(bare)), _game(std::move(game)) {}
 
-    bool Run(Series* bare, Series* fresh, Series* returning, std::string& error) const {
+    struct Series5 {
+        Series* bare = nullptr;
+        Series* fresh = nullptr;
+        Series* returning = nullptr;
+        Series* coldBare = nullptr;
+        Series* coldFresh = nullptr;
+    };
+
+    bool Run(const Series5& into, std::string& error) const {
         const std::optional<TemporaryDirectory> empty =
             TemporaryDirectory::Create("plimbo-bench-new-");
         const std::optional<TemporaryDirectory> played =
@@ -115,9 +120,13 @@ public:
             error = "cannot prepare the data folders in the temporary directory";
             return false;
         }
-        return Add(LaunchOnce(_bare, "", error), bare) &&
-               Add(LaunchOnce(_game, empty->path(), error), fresh) &&
-               Add(LaunchOnce(_game, played->path(), error), returning);
+        const std::optional<TemporaryDirectory> coldEmpty =
+            TemporaryDirectory::Create("plimbo-bench-cold-");
+        return coldEmpty && Add(LaunchOnce(_bare, "", error), into.bare) &&
+               Add(LaunchOnce(_game, empty->path(), error), into.fresh) &&
+               Add(LaunchOnce(_game, played->path(), error), into.returning) &&
+               Add(LaunchOnce(_bare, "", error, true), into.coldBare) &&
+               Add(LaunchOnce(_game, coldEmpty->path(), error, true), into.coldFresh);
     }
 
 private:
@@ -144,18 +153,20 @@ BenchResult Run(const BenchOptions& options) {
     Series b;
     Series fresh;
     Series returning;
+    Series coldBare;
+    Series coldFresh;
     // Without a display not even the bare window opens: nothing to compare.
     if (std::string why; !LaunchOnce(bare, "", why)) {
         result.notes = {{"skipped", "the bare window does not open: " + why +
                                         "; run it under a display, e.g. Xvfb"}};
         return result;
     }
-    if (!round.Run(nullptr, nullptr, nullptr, result.error)) {
+    if (!round.Run({}, result.error)) {
         result.ok = false;
         return result;
     }
     for (int i = 0; i < options.launches; ++i) {
-        if (!round.Run(&b, &fresh, &returning, result.error)) {
+        if (!round.Run({&b, &fresh, &returning, &coldBare, &coldFresh}, result.error)) {
             result.ok = false;
             return result;
         }
@@ -172,13 +183,19 @@ BenchResult Run(const BenchOptions& options) {
         {"game_returning_peak_mib", returning.peak(), "MiB peak RSS, median (returning)"},
         {"peak_ratio", Ratio(fresh.peak(), b.peak()), "game / bare, new player"},
         {"peak_ratio_returning", Ratio(returning.peak(), b.peak()), "game / bare, returning"},
+        {"bare_cold_ms", coldBare.startup(), "ms to first frame, median, cold shader cache"},
+        {"game_cold_ms", coldFresh.startup(), "ms to first frame, median, new player, cold cache"},
+        {"time_ratio_cold", Ratio(coldFresh.startup(), coldBare.startup()),
+         "game / bare, new player, cold shader cache"},
     };
-    result.targets = {{"time_ratio", kRatioLimit},
-                      {"time_ratio_returning", kRatioLimit},
-                      {"peak_ratio", kRatioLimit},
-                      {"peak_ratio_returning", kRatioLimit}};
+    const double timeLimit = CoresAvailable() > 2 ? kTimeLimit : kTimeLimitFewCores;
+    result.targets = {{"time_ratio", timeLimit},
+                      {"time_ratio_returning", timeLimit},
+                      {"peak_ratio", kPeakLimit},
+                      {"peak_ratio_returning", kPeakLimit}};
     result.notes = {{"launches", std::to_string(options.launches) +
                                      " of each, alternating, after one unmeasured round"},
+                    {"cores", std::to_string(CoresAvailable()) + " available to this process"},
                     {"programs", game + " against " + bare},
                     {"display", [] {
                          const char* d = std::getenv("DISPLAY");

@@ -13,6 +13,8 @@
 
 #include "AllocCounter.h"
 #include "Benchmark.h"
+#include "platform/font.h"
+#include "platform/sdl/fonts/FontconfigFinder.h"
 
 namespace {
 // SDL's video for the whole run: benchmarks open and close windows, and restarting the video
@@ -165,6 +167,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     const SdlSession sdl;
+    FontconfigFinder fonts;
+    Fonts::Install(&fonts);
     std::vector<Ran> ran;
     for (const Benchmark& b : BenchRegistry::All()) {
         if (Selected(b, only)) {
@@ -175,6 +179,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "No benchmark matches; --list shows them\n");
         return 2;
     }
+    Fonts::Install(nullptr);
     json ? PrintJson(ran, options) : PrintTable(ran);
     for (const Ran& r : ran) {
         if (!r.result.ok) {

@@ -2,8 +2,6 @@
 // drawn is read back from the window and saved as a PNG at the window's resolution.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -25,9 +23,6 @@ public:
     bool Suspended() const override;
     void Render() override;
     void EndFrame() override;
-
-    // Writes what the renderer holds now (drawn, not yet presented); false (logged) on failure.
-    static bool SaveRendererPicture(SDL_Renderer* renderer, const std::string& path);
 
 private:
     void SavePicture();

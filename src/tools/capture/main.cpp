@@ -19,6 +19,7 @@
 #include "platform/scene.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/sdl/SdlSystem.h"
+#include "platform/sdl/fonts/FontconfigFinder.h"
 #include "platform/system.h"
 #include "tools/capture/CaptureHost.h"
 #include "tools/capture/PicturesDirectory.h"
@@ -26,8 +27,11 @@
 int main(int /*argc*/, char* /*argv*/[]) {
     SdlSystem system;
     System::Install(&system);
+    FontconfigFinder fonts;
+    Fonts::Install(&fonts);
     SdlHost window;
     if (!window.Open()) {
+        Fonts::Install(nullptr);
         System::Install(nullptr);
         return 1;
     }
@@ -42,5 +46,6 @@ int main(int /*argc*/, char* /*argv*/[]) {
     Scene::Clear();
     System::Install(nullptr);
     window.Close();
+    Fonts::Install(nullptr);
     return 0;
 }

@@ -1,12 +1,13 @@
 // plimbo-glyphs: the characters the game can show, for packing fonts cut down to them (the
 // web site's). `texts` prints every character of both languages' texts, the digits and the
-// rest of printable ASCII (scores, notices, the leaderboard); `icons` prints the icon glyphs.
+// rest of printable ASCII and the stand-in screens' texts; `icons` prints the icon glyphs.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <set>
 #include <string>
 
+#include "platform/sdl/StandInText.h"
 #include "scene/IconGlyphs.h"
 #include "ui/TextKeys.h"
 
@@ -45,6 +46,12 @@ int main(int argc, char* argv[]) {
             TextSet::Initialize(language);
             for (const TextKey& key : AllTextKeys()) {
                 AddCharacters(key.Read(), characters);
+            }
+            // The stand-ins for the phone's own screens and notices.
+            const StandInText& t = StandInText::For(language);
+            for (const char* text : {t.leaderboard, t.noScores, t.achievements, t.noAchievements,
+                                     t.unlocked, t.closeHint, t.copied}) {
+                AddCharacters(text, characters);
             }
         }
     }

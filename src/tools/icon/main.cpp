@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "look/ColorSet.h"
+#include "platform/sdl/fonts/FontconfigFinder.h"
 #include "tools/icon/IconPng.h"
 #include "tools/icon/IconScene.h"
 
@@ -50,13 +51,18 @@ int main(int argc, char* argv[]) {
                  "also print the picture's background colour as #rrggbb (for web manifests)");
     CLI11_PARSE(app, argc, argv);
 
-    IconScene scene;
-    if (background) {
-        std::printf("%s\n", HexColor(ColorSet::_Color_Background()).c_str());
-    }
+    FontconfigFinder fonts;
+    Fonts::Install(&fonts);
     bool ok = true;
-    for (int size : sizes) {
-        ok = WriteIcon(scene, size, directory, maskable) && ok;
+    {
+        IconScene scene;
+        if (background) {
+            std::printf("%s\n", HexColor(ColorSet::_Color_Background()).c_str());
+        }
+        for (int size : sizes) {
+            ok = WriteIcon(scene, size, directory, maskable) && ok;
+        }
     }
+    Fonts::Install(nullptr);
     return ok ? 0 : 1;
 }

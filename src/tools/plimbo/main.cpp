@@ -5,12 +5,14 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/DataFolderLock.h"
 #include "platform/ads.h"
 #include "platform/audio.h"
 #include "platform/crashreport.h"
 #include "platform/gameservices.h"
 #include "platform/host.h"
 #include "platform/java.h"
+#include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/sdl/LocalGameServices.h"
 #include "platform/sdl/SdlAds.h"
@@ -20,11 +22,13 @@
 #include "platform/sdl/SdlShareSheet.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlWebView.h"
+#include "platform/sdl/fonts/FontconfigFinder.h"
 #include "platform/sdl/render/UITextMeasure.h"
 #include "platform/sharesheet.h"
 #include "platform/system.h"
 #include "platform/webview.h"
 #include "scene/MainScene.h"
+#include "ui/NoticeText.h"
 
 namespace {
 // Start-up measurement: the steady clock's reading (CLOCK_MONOTONIC, in nanoseconds) when the
@@ -49,6 +53,22 @@ int main(int argc, char* argv[]) {
 
     SdlSystem system;
     System::Install(&system);
+    // One copy per data folder, before anything reads a save.
+    DataFolderLock folderLock;
+    switch (folderLock.Acquire(System::persistentDataPath())) {
+        case DataFolderLock::Result::Acquired:
+            break;
+        case DataFolderLock::Result::HeldElsewhere:
+            system.ShowAlreadyRunning(NoticeText::AlreadyRunning(system.Language()));
+            System::Install(nullptr);
+            return 1;
+        case DataFolderLock::Result::Unavailable:
+            Log::Warning("Cannot lock the data folder (" + folderLock.reason() +
+                         "); another copy could use it too");
+            break;
+    }
+    FontconfigFinder fonts;  // the window starts it while it opens
+    Fonts::Install(&fonts);
     InstallUITextMeasure();  // interface labels measure with the real fonts
     SdlHost host;
     if (!host.Open()) {
@@ -57,6 +77,7 @@ int main(int argc, char* argv[]) {
     SdlAudio audio;  // its device opens after the first frame
     Audio::Install(&audio);
     host.Attach(&system, &audio);
+    system.SetNoticeDisplay([&host](const std::string& text) { host.ShowNotice(text); });
     // The ad network and the web view are inert here; there is no Java VM.
     SdlAds ads;
     Ads::Install(&ads);
@@ -64,10 +85,11 @@ int main(int argc, char* argv[]) {
     WebViews::Install(&webViews);
     NoJavaVM java;
     Java::Install(&java);
-    SdlShareSheet shareSheet(host);  // the clipboard, with a notice in the window
+    SdlShareSheet shareSheet(host, system.Language());  // the clipboard, with a notice
     ShareSheet::Install(&shareSheet);
-    // The local player and leaderboard; the service screens are drawn over the game.
-    LocalGameServices gameServices(System::dataPath());
+    // The local player and leaderboard; the service screens are drawn over the game. The
+    // snapshot file "p" tells a game that ends again after a relaunch from a new one.
+    LocalGameServices gameServices(System::dataPath(), System::dataPath() + "p", system.Language());
     GameServices::Install(&gameServices);
     host.SetOverlay(&gameServices.overlay());
     SdlCrashReport crashReport;
@@ -96,8 +118,10 @@ int main(int argc, char* argv[]) {
     WebViews::Install(nullptr);
     Ads::Install(nullptr);
     Audio::Install(nullptr);
-    audio.Close();
+    audio.CloseAtExit();
     System::Install(nullptr);
+    system.SetNoticeDisplay(nullptr);
     host.Close();
+    Fonts::Install(nullptr);
     return 0;
 }

@@ -60,12 +60,15 @@ std::shared_ptr<PlayStatus> SaveSamples::Snapshot(int32_t level, int chains, uin
         status->_enemyData_List.push_back(Chain(kind, headPower, balls, i, random));
     }
     status->_moveState = PlayerMoveState::STAY_UP;
-    status->_createCount = chains;
+    // Most chains of a long game have been eaten: creation numbers run ahead of the chains on
+    // the field, by at least the bosses of the level-ups and enough to have brought the balls.
+    status->_createCount = chains + 4 + level / 4;
     status->_onMove = false;
     return status;
 }
 
-bool SaveSamples::WriteAll(const std::string& directory, int32_t level, int chains) {
+bool SaveSamples::WriteAll(const std::string& directory, int32_t level, int chains,
+                           const SamplePlayer& player) {
     const std::string base =
         directory.empty() || directory.back() == '/' ? directory : directory + "/";
     SaveData_Progress progress;
@@ -73,13 +76,18 @@ bool SaveSamples::WriteAll(const std::string& directory, int32_t level, int chai
     SaveData_Setting setting;
     setting._tutorialPlayed = true;
     setting._onSound = false;
-    SaveData_PromoCondition promo(DateTime::Now().AddDays(1));
-    promo._playCount = 17;
-    promo._isRated = true;
+    // Due requests date from the player's first launch, long before any clock a reader of the
+    // folder runs on (the simulator's is virtual and may stand earlier than this machine's).
+    const DateTime firstLaunch(637'134'336'000'000'000, DateTime::Kind::Local);  // 2020-01-01
+    SaveData_PromoCondition promo(player.requestsDue ? firstLaunch : DateTime::Now().AddDays(1));
+    promo._playCount = player.playCount;
+    promo._isRated = !player.requestsDue;
     SaveData_AC ac;
     ac._elapsedTime = 42.25f;
     SaveData_PlayStatus play;
-    play._playStatus = Snapshot(level, chains);
+    if (player.gameInProgress) {
+        play._playStatus = Snapshot(level, chains);
+    }
     return SaveFile::Store(base + "d1", progress) && SaveFile::Store(base + "d2", setting) &&
            SaveFile::Store(base + "PromoCondition", promo) && SaveFile::Store(base + "ac", ac) &&
            SaveFile::Store(base + "p", play);

@@ -8,12 +8,23 @@
 
 #include "records/PlayStatus.h"
 
+// The player the five files describe, beyond the snapshot's shape.
+struct SamplePlayer {
+    int32_t playCount = 17;
+    // Neither request answered nor put off: each is asked as soon as the play count allows.
+    bool requestsDue = false;
+    // A game to continue ("p" holds a snapshot); without one, the title starts a new game.
+    bool gameInProgress = true;
+};
+
 class SaveSamples {
 public:
     // A snapshot at `level` with `chains` chains (the player and the boss among them), each of
     // one to six balls of falling power. The same arguments give the same snapshot.
     static std::shared_ptr<PlayStatus> Snapshot(int32_t level = 16, int chains = 60,
                                                 uint64_t seed = 1);
-    // Writes "d1", "d2", "PromoCondition", "ac" and "p" (a snapshot as above) into `directory`.
-    static bool WriteAll(const std::string& directory, int32_t level = 16, int chains = 60);
+    // Writes "d1", "d2", "PromoCondition", "ac" and "p" (a snapshot as above, when the player
+    // has a game in progress) into `directory`.
+    static bool WriteAll(const std::string& directory, int32_t level = 16, int chains = 60,
+                         const SamplePlayer& player = {});
 };

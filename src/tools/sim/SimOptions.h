@@ -30,14 +30,27 @@ struct SimOptions {
     std::string scriptPath;     // empty: no script; "-": standard input
     std::optional<double> autoplaySeconds;
     bool render = false;
+    bool noFsync = false;  // saves do not wait for the disk
     SimAds ads = SimAds::Fail;
     SimServices services = SimServices::In;
+    // The virtual wall clock's start, in local 100-nanosecond ticks since 0001-01-01; it then
+    // runs with the virtual time, so a seeded run writes the same save folder every time.
+    int64_t wallClockStart = kDefaultWallClockStart;
+    // Let another copy use the same data folder (for stress tests of the save files).
+    bool noLock = false;
+
+    // 2025-01-01 00:00:00.
+    static constexpr int64_t kDefaultWallClockStart = 638'712'864'000'000'000;
 
     // Declares the options on app; their values land here when app parses.
     void AddTo(CLI::App& app);
-    // The device the headless system backend presents, saving into dataDirectoryIn.
-    HeadlessSystemSettings SystemSettings(const std::string& dataDirectoryIn) const;
+    // The device the headless system backend presents, saving into dataDirectoryIn; saves
+    // wait for the disk only in a folder that outlives the run and without --no-fsync.
+    HeadlessSystemSettings SystemSettings(const std::string& dataDirectoryIn,
+                                          bool throwAway = false) const;
 
     // "1080x1920" into a size with sides of 1 to 16384; nothing when malformed.
     static std::optional<ScreenSize> ParseScreenSize(const std::string& text);
+    // "YYYY-MM-DDTHH:MM:SS" (years 1 to 9999) into wall-clock ticks; nothing when malformed.
+    static std::optional<int64_t> ParseWallClock(const std::string& text);
 };

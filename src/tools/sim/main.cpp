@@ -7,19 +7,21 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/DataFolderLock.h"
 #include "platform/audio.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/headless/HeadlessShareSheet.h"
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/host.h"
-#include "platform/sdl/render/UITextMeasure.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
-#include "platform/sharesheet.h"
+#include "platform/sdl/fonts/FontconfigFinder.h"
 #include "platform/sdl/render/Screenshot.h"
+#include "platform/sdl/render/UITextMeasure.h"
+#include "platform/sharesheet.h"
 #include "platform/system.h"
 #include "scene/MainScene.h"
 #include "tools/sim/JsonOutput.h"
@@ -40,6 +42,10 @@ std::optional<SimScript> LoadScript(const std::string& path) {
     if (path == "-") {
         return SimScript::Compile(std::cin, "<stdin>", std::cerr);
     }
+    if (!System::FileExists(path)) {
+        std::cerr << "plimbo-sim: the script " << path << " is not a readable file\n";
+        return std::nullopt;
+    }
     std::ifstream file(path);
     if (!file) {
         std::cerr << "plimbo-sim: cannot read the script " << path << '\n';
@@ -54,7 +60,8 @@ public:
     BackendInstall(HeadlessSystem& system, HeadlessAudio& audio) {
         System::Install(&system);
         Audio::Install(&audio);
-        InstallUITextMeasure();  // the same label widths as in the window
+        Fonts::Install(&_fonts);  // the system's fonts, as in the window
+        InstallUITextMeasure();   // the same label widths as in the window
     }
     ~BackendInstall() {
         // The scene goes first: its sources and objects still reach the backends.
@@ -63,17 +70,22 @@ public:
         ShareSheet::Install(nullptr);
         Audio::Install(nullptr);
         System::Install(nullptr);
+        Fonts::Install(nullptr);
     }
     BackendInstall(const BackendInstall&) = delete;
     BackendInstall& operator=(const BackendInstall&) = delete;
+
+private:
+    FontconfigFinder _fonts;
 };
 
 bool RunGame(const SimOptions& options, const SimScript& script, const std::string& dataDirectory,
-             JsonOutput& output) {
+             bool throwAway, JsonOutput& output) {
     Random::SetGlobalSeed(options.seed);
-    HeadlessSystem system(options.SystemSettings(dataDirectory));
+    HeadlessSystem system(options.SystemSettings(dataDirectory, throwAway));
     HeadlessHost host(system);
     HeadlessAudio audio(host.clock());
+    system.SetWallClock(options.wallClockStart, host.clock());
     if (options.render) {
         host.SetScreenshotRenderer(RenderSceneToPng);
     }
@@ -116,7 +128,22 @@ int Run(const SimOptions& options) {
         Log::Error("Cannot create the data directory " + dataDirectory);
         return 1;
     }
-    return RunGame(options, *script, dataDirectory, output) ? 0 : 1;
+    DataFolderLock folderLock;
+    if (!options.noLock) {
+        const std::string folder =
+            dataDirectory.back() == '/' ? dataDirectory : dataDirectory + "/";
+        switch (folderLock.Acquire(folder)) {
+            case DataFolderLock::Result::Acquired:
+                break;
+            case DataFolderLock::Result::HeldElsewhere:
+                Log::Error("Another copy of the game is using the data folder " + folder);
+                return 1;
+            case DataFolderLock::Result::Unavailable:
+                Log::Warning("Cannot lock the data folder (" + folderLock.reason() + ")");
+                break;
+        }
+    }
+    return RunGame(options, *script, dataDirectory, fresh, output) ? 0 : 1;
 }
 }  // namespace
 

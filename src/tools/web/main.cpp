@@ -6,10 +6,12 @@
 #include <emscripten.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/ads.h"
 #include "platform/audio.h"
 #include "platform/crashreport.h"
+#include "platform/font.h"
 #include "platform/gameservices.h"
 #include "platform/host.h"
 #include "platform/java.h"
@@ -23,6 +25,7 @@
 #include "platform/sdl/render/UITextMeasure.h"
 #include "platform/sharesheet.h"
 #include "platform/system.h"
+#include "platform/web/WebFontFinder.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebShareSheet.h"
 #include "platform/web/WebSystem.h"
@@ -35,13 +38,16 @@ constexpr const char* kSecondTabNotice = "Open in another tab: this one keeps no
 // Everything the game runs on, alive from main() until the game quits.
 struct WebGame {
     WebSystem system;
+    WebFontFinder fonts;
     SdlHost host{SdlHost::Pacing::Caller};
     SdlAudio audio;
     SdlAds ads;
     SdlWebView webViews;
     NoJavaVM java;
-    WebShareSheet shareSheet{host};
-    LocalGameServices gameServices{WebSystem::kDataPath};
+    WebShareSheet shareSheet{host, system.Language()};
+    // The snapshot "p" tells a game that ends again after a reload from a new one.
+    LocalGameServices gameServices{WebSystem::kDataPath, std::string(WebSystem::kDataPath) + "p",
+                                   system.Language()};
     SdlCrashReport crashReport;
     std::unique_ptr<HostLoop> loop;
 
@@ -53,12 +59,14 @@ WebGame* g_game = nullptr;
 
 bool WebGame::Open() {
     System::Install(&system);
+    Fonts::Install(&fonts);
     InstallUITextMeasure();
     if (!host.Open()) {
         return false;
     }
     Audio::Install(&audio);
     host.Attach(&system, &audio);
+    system.SetNoticeDisplay([this](const std::string& text) { host.ShowNotice(text); });
     Ads::Install(&ads);
     WebViews::Install(&webViews);
     Java::Install(&java);
@@ -83,9 +91,11 @@ void WebGame::Close() {
     WebViews::Install(nullptr);
     Ads::Install(nullptr);
     Audio::Install(nullptr);
-    audio.Close();
+    audio.CloseAtExit();
     System::Install(nullptr);
+    system.SetNoticeDisplay(nullptr);
     host.Close();
+    Fonts::Install(nullptr);
 }
 
 void Frame() {

@@ -8,6 +8,7 @@
 
 #include "look/CurveHolder.h"
 #include "platform/log.h"
+#include "platform/startstate.h"
 #include "services/AdController.h"
 #include "services/WebViewController.h"
 #include "task/RatioPhase.h"
@@ -284,3 +285,16 @@ void PopUpController::FitAlphaScreen() {
             Vector2(static_cast<float>(dimmer->width), static_cast<float>(dimmer->height));
     }
 }
+
+namespace {
+[[maybe_unused]] const bool g_workRegistered = StartState::Register(
+    StartState::Stage::Work, [] { PopUpController::_thread_Director.Clear(); });
+[[maybe_unused]] const bool g_valuesRegistered =
+    StartState::Register(StartState::Stage::Values, [] {
+        PopUpController::_instance = nullptr;
+        PopUpController::_currentPopUp = nullptr;
+        PopUpController::_callback_Close = nullptr;
+        PopUpController::_callback_PromoPopUpClose = nullptr;
+    });
+[[maybe_unused]] const bool g_alphaRegistered = StartState::Keep(PopUpController::_endAlpha);
+}  // namespace

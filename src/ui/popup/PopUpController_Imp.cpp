@@ -2,6 +2,7 @@
 
 #include "persistence/UserData.h"
 #include "platform/log.h"
+#include "platform/startstate.h"
 #include "ui/howtoplay/HowToPlay.h"
 
 PopUpController_Imp::~PopUpController_Imp() {
@@ -56,3 +57,8 @@ void PopUpController_Imp::Reset_Instance() {
         _howToPlay->Reset();
     }
 }
+
+namespace {
+[[maybe_unused]] const bool g_startStateRegistered =
+    StartState::Keep(PopUpController_Imp::_instance);
+}  // namespace

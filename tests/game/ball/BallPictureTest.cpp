@@ -3,6 +3,7 @@
 // environment the pictures are also written there as PNG files, to be looked at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
@@ -17,6 +18,13 @@
 namespace {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
+
+// The white label's extent around a world point, in world units: the rows and columns, within
+// a square of the given half size, that hold a white pixel.
+struct Extent {
+    float width = 0.0f;
+    float height = 0.0f;
+};
 
 class BallPicture : public BallWorld {
 protected:
@@ -110,6 +118,22 @@ protected:
         return white;
     }
 
+    Extent WhiteExtent(Vector3 centre, float halfSize) const {
+        const float step = 1.0f / pixelsPerUnit;
+        float left = halfSize, right = -halfSize, bottom = halfSize, top = -halfSize;
+        for (float dy = -halfSize; dy <= halfSize; dy += step) {
+            for (float dx = -halfSize; dx <= halfSize; dx += step) {
+                const Rgba p = At(centre + Vector3(dx, dy, 0.0f));
+                if (p.r > 230 && p.g > 230 && p.b > 230) {
+                    left = std::min(left, dx);
+                    right = std::max(right, dx);
+                    bottom = std::min(bottom, dy);
+                    top = std::max(top, dy);
+                }
+            }
+        }
+        return {std::max(0.0f, right - left + step), std::max(0.0f, top - bottom + step)};
+    }
     static constexpr int64_t kFrame = TimeControl::kTicksPerSecond / 60;
     static constexpr int kTravelFrames = 45;
     HeadlessSystem screen{{.screenWidth = 1080, .screenHeight = 1920, .dataDirectory = "./"}};
@@ -164,6 +188,45 @@ TEST_F(BallPicture, ChainsShowTheirColorsNumbersShadowsAndTrails) {
     const Rgba farTrail = At(tail + Vector3(0.0f, 7.0f, 0.0f));
     EXPECT_GT(nearTrail.g, farTrail.g);
     EXPECT_GT(farTrail.g, background.g);
+}
+
+// Numbers read at a glance: one digit stands about 0.9 of the radius tall, and longer numbers
+// shrink only as far as they must to fit, in both languages' fonts.
+TEST_F(BallPicture, ADigitStandsNineTenthsOfTheRadiusAndLongerNumbersFit) {
+    playerPower = 1000;
+    AddCamera(12.0f);
+    BallOwner* owner = MakeOwner(OwnerType::HORIZONTAL);
+    const int powers[] = {1, 8, 12, 128};
+    struct Column {
+        const char* font;
+        FontHolder::FontSource source;
+        float x;
+        std::vector<Ball*> balls;
+    };
+    Column columns[] = {{"English", FontHolder::EnglishSource, -3.0f, {}},
+                        {"Korean", FontHolder::KoreanSource, 3.0f, {}}};
+    for (Column& column : columns) {
+        FontHolder::_currentFont = FontHolder::FindFont(column.source);
+        for (size_t i = 0; i < std::size(powers); ++i) {
+            const float y = 7.5f - 5.0f * static_cast<float>(i);
+            Ball* ball = MakeBall(owner, powers[i], {column.x, y, 0.0f});
+            ball->SetRadius(2.0f);
+            column.balls.push_back(ball);
+        }
+    }
+    Render("digits.png");
+    for (const Column& column : columns) {
+        for (const Ball* ball : column.balls) {
+            SCOPED_TRACE(std::string(column.font) + " " + std::to_string(ball->_Power()));
+            const Extent e = WhiteExtent(ball->_transform->localPosition, 2.0f);
+            if (ball->_Power() == 8) {
+                EXPECT_GT(e.height, 0.8f * 2.0f);
+                EXPECT_LT(e.height, 1.0f * 2.0f);
+            }
+            EXPECT_GT(e.height, 0.6f * 2.0f);  // longer numbers shrink, but not to small print
+            EXPECT_LT(e.width, 1.6f * 2.0f);   // a margin of a fifth of the radius on each side
+        }
+    }
 }
 
 // The label scales with its disc, so the fit of a number does not depend on the ball's size;

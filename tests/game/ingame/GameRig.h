@@ -36,6 +36,7 @@
 #include "platform/render.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
+#include "platform/startstate.h"
 #include "platform/system.h"
 #include "platform/time.h"
 #include "scene/MainScene.h"
@@ -43,7 +44,7 @@
 class GameRig : public ::testing::Test {
 protected:
     void SetUp() override {
-        ResetGlobals();
+        StartState::Restore();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         directory = std::filesystem::temp_directory_path() /
                     ("plimbo-ingame-" + std::to_string(::getpid()) + "-" + test->name());
@@ -53,15 +54,8 @@ protected:
     }
 
     void TearDown() override {
-        RoutineRunner::Clear();
-        BallMergeDirector::_thread_List.Clear();
-        BallMergeDirector::_thread_Expired_List.Clear();
-        BallMergeDirector::_mergeBall_List.clear();
+        StartState::Restore();
         loop.reset();
-        Scene::Clear();
-        Audio::Install(nullptr);
-        System::Install(nullptr);
-        ResetGlobals();
         std::filesystem::remove_all(directory);
     }
 
@@ -157,6 +151,8 @@ protected:
     static std::shared_ptr<PlayStatus> BossAtCentre(int bossPower) {
         auto status = std::make_shared<PlayStatus>();
         status->_score = std::make_shared<Wrapped_Float>(1.0f);
+        // A boss of power p at level 1 is made of 2^(p - 1) chains of one ball of power 1.
+        status->_createCount = 1 + (1 << (bossPower - 1));
         status->_enemyData_List = {Chain(OwnerType::BOSS, {bossPower},
                                          TrackIndex::HORIZONTAL_CENTER, MoveDirection::NONE,
                                          Vector3::zero(), 1, 0.0f)};
@@ -168,16 +164,4 @@ protected:
     HeadlessAudio audio{host.clock()};
     std::unique_ptr<HostLoop> loop;
     std::filesystem::path directory;
-
-private:
-    static void ResetGlobals() {
-        TimeControl::Reset();
-        Time::setTimeScale(1.0f);
-        InputControl::Reset();
-        TouchInputRecognizer::SetPause(false);
-        TouchInputRecognizer::_AnnounceTouch_Start = nullptr;
-        InGame_Imp::_CurrentLevel = 1;
-        InGame_Imp::_status.reset();
-        Random::SetGlobalSeed(std::nullopt);
-    }
 };

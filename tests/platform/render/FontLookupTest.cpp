@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/sdl/render/FontLookup.h"
+#include "platform/font.h"
 
 namespace {
 bool EndsWith(const std::string& s, const std::string& tail) {
@@ -30,16 +30,16 @@ TEST(FontLookup, AnotherFamilyIsNoAnswer) {
 TEST(FontLookup, BoldUsesTheFamilysBoldFaceAndSynthesisesWhatIsMissing) {
     Font* regular = Font::Find("Comfortaa:regular");
     ASSERT_NE(regular, nullptr);
-    const FontFace& normal = FontLookup::Styled(*regular, FontStyle::Normal);
+    const FontFace& normal = Fonts::Styled(*regular, FontStyle::Normal);
     EXPECT_EQ(normal.file, regular->file);
     EXPECT_FALSE(normal.syntheticBold);
 
-    const FontFace& bold = FontLookup::Styled(*regular, FontStyle::Bold);
+    const FontFace& bold = Fonts::Styled(*regular, FontStyle::Bold);
     EXPECT_TRUE(EndsWith(bold.file, "Comfortaa-Bold.ttf")) << bold.file;
     EXPECT_FALSE(bold.syntheticBold);
 
     // Comfortaa has no italic face: the slant is made by the rasteriser.
-    const FontFace& italic = FontLookup::Styled(*regular, FontStyle::Italic);
+    const FontFace& italic = Fonts::Styled(*regular, FontStyle::Italic);
     EXPECT_EQ(italic.file, regular->file);
     EXPECT_TRUE(italic.syntheticItalic);
 }

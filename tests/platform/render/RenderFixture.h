@@ -15,17 +15,17 @@
 #include "platform/render/Picture.h"
 #include "platform/scene.h"
 #include "platform/sdl/render/Screenshot.h"
+#include "platform/startstate.h"
 #include "platform/system.h"
 #include "platform/time.h"
 
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        StartState::Restore();
         System::Install(&screen);
-        Scene::Clear();
-        TimeControl::Reset();
     }
-    void TearDown() override { Scene::Clear(); }
+    void TearDown() override { StartState::Restore(); }
 
     Material* NewMaterial(Shader shader, Color color) {
         Material& m = materials.emplace_back(shader);

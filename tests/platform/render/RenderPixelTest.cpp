@@ -134,6 +134,36 @@ TEST_F(RenderPixelTest, TrailFadesFromHeadToTail) {
     EXPECT_EQ(picture.AtWorld(-80.0f, 6.0f).r, 0);
 }
 
+// A trail's long edges are anti-aliased (some pixel across each edge is partly covered), and
+// where the chain began to move it tapers to a point instead of ending square.
+TEST_F(RenderPixelTest, TrailEdgesAreSmoothAndItsStartIsPointed) {
+    AddCamera(Color::black());
+    TrailRenderer* trail =
+        AddMovedTrail({-60.0f, 0.3f, 0.0f}, {90.0f, 0.3f, 0.0f}, 16, 1.0f / 60.0f, Color::white());
+    trail->SetTime(10.0f);  // every point young: no fade, no narrowing
+    trail->startWidth = 20.0f;
+    trail->endWidth = 20.0f;
+    trail->endColor = Color::white();
+    Picture picture(200, 200);
+    ASSERT_TRUE(picture.Render());
+    for (float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        EXPECT_GT(picture.AtWorld(0.0f, 0.3f + side * 6.0f).r, 240);
+        EXPECT_EQ(picture.AtWorld(0.0f, 0.3f + side * 14.0f).r, 0);
+        int partly = 0;
+        for (float y = 8.0f; y <= 12.0f; y += 1.0f) {
+            const int level = picture.AtWorld(0.0f, 0.3f + side * y).r;
+            partly += level > 20 && level < 235 ? 1 : 0;
+        }
+        EXPECT_GE(partly, 1);
+    }
+    // Behind the first point: lit along the middle, dark where a square end would be.
+    EXPECT_GT(picture.AtWorld(-70.0f, 0.3f).r, 60);
+    EXPECT_EQ(picture.AtWorld(-70.0f, 7.3f).r, 0);
+    EXPECT_EQ(picture.AtWorld(-70.0f, -6.7f).r, 0);
+    EXPECT_EQ(picture.AtWorld(-85.0f, 0.3f).r, 0);
+}
+
 TEST_F(RenderPixelTest, GradientBandIsOpaqueAtTheBottomAndClearAtTheTop) {
     AddCamera(Color::black());
     AddShape(Shader::GradientQuad, Color::white(), {}, 100.0f);

@@ -12,6 +12,7 @@
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/input.h"
 #include "platform/scene.h"
+#include "platform/startstate.h"
 #include "platform/system.h"
 #include "platform/time.h"
 #include "platform/ui.h"
@@ -27,20 +28,13 @@ protected:
     };
 
     void SetUp() override {
+        StartState::Restore();
         System::Install(&screen);
-        Scene::Clear();
-        TimeControl::Reset();
-        InputControl::Reset();
         InputControl::SetTouchSupported(true);
-        UIInput::Reset();
         root = UIRoot::Create("UI Root");
         camera = root->GetComponent<UICamera>();
     }
-    void TearDown() override {
-        UIInput::Reset();
-        Scene::Clear();
-        InputControl::Reset();
-    }
+    void TearDown() override { StartState::Restore(); }
 
     // A button whose sprite and hit area are `size` units, centred at `position`.
     CountedButton& AddButton(const std::string& name, Vector2 position, Vector2 size, int depth,

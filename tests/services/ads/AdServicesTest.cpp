@@ -16,6 +16,7 @@
 #include "platform/java.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/startstate.h"
 #include "platform/system.h"
 #include "platform/time.h"
 #include "platform/webview.h"
@@ -41,19 +42,7 @@ struct Vendors {
 class AdServicesTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        Scene::Clear();
-        AdController::_bannerView.reset();
-        AdController::_interstitial.reset();
-        AdController::_bannerLoaded = false;
-        AdController::_isCaptureMode = false;
-        AdControllerByTDI::init = false;
-        AdControllerByTDI::adsURL.clear();
-        AdControllerByTDI::intervalTime = 60.0f;
-        Time::setTimeScale(1.0f);
-        Java::Install(nullptr);
-        WebViews::Install(nullptr);
-        Ads::Install(nullptr);
-        System::Install(nullptr);
+        StartState::Restore();
         Log::SetSink({});
     }
 

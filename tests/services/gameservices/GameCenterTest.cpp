@@ -10,6 +10,7 @@
 #include "look/LogCapture.h"
 #include "persistence/AppConfig.h"
 #include "platform/headless/HeadlessGameServices.h"
+#include "platform/startstate.h"
 #include "services/GameCenterController.h"
 
 namespace {
@@ -35,10 +36,7 @@ protected:
         fake = &services;
         fake->TakeNewCalls();  // the client's start-up
     }
-    void TearDown() override {
-        GameServices::Install(nullptr);
-        GameCenterController::_gamecenter.reset();
-    }
+    void TearDown() override { StartState::Restore(); }
     // The calls since the last look, with the button's callback marked where it ran.
     std::vector<std::string> Calls() {
         Flush();

@@ -10,6 +10,7 @@
 #include "look/LogCapture.h"
 #include "platform/sdl/LocalGameServices.h"
 #include "platform/sdl/LocalLeaderboard.h"
+#include "platform/sdl/StandInText.h"
 #include "platform/system.h"
 #include "services/GameCenterController.h"
 
@@ -53,8 +54,12 @@ TEST_F(LocalLeaderboardTest, AnEqualScoreGoesBelowTheEarlierOne) {
 TEST_F(LocalLeaderboardTest, ADamagedFileIsAnEmptyBoardLoggedOnceThenReplaced) {
     const std::string damaged[] = {
         "",
-        "PLIMBO leaderboard 1\n1234 2024-05-0",  // cut off mid-write by another program
-        "PLIMBO leaderboard 2\n1234 2024-05-01\n",
+        "PLIMBO leaderboard 1\n1234 2024-05-0",     // cut off mid-write by another program
+        "PLIMBO leaderboard 3\n1234 2024-05-01\n",  // a version this build does not know
+        "PLIMBO leaderboard 2\nposted 12ab\n1234 2024-05-01\n",
+        "PLIMBO leaderboard 2\nposted 9C3E1F0A5B7D2E48\n1234 2024-05-01\n",
+        "PLIMBO leaderboard 2\n1234 2024-05-01\nposted 9c3e1f0a5b7d2e48\n",
+        "PLIMBO leaderboard 1\nposted 9c3e1f0a5b7d2e48\n1234 2024-05-01\n",
         "PLIMBO leaderboard 1\n12x4 2024-05-01\n",
         "PLIMBO leaderboard 1\n1234 2024/05/01\n",
         "PLIMBO leaderboard 1\n99999999999999999999 2024-05-01\n",
@@ -79,9 +84,53 @@ TEST_F(LocalLeaderboardTest, AHandEditedBoardIsSortedAndTrimmed) {
     }
     const auto parsed = LocalLeaderboard::Parse(text);
     ASSERT_TRUE(parsed);
-    ASSERT_EQ(parsed->size(), LocalLeaderboard::kKept);
-    EXPECT_EQ(parsed->front().score, 11);
-    EXPECT_EQ(parsed->back().score, 2);
+    ASSERT_EQ(parsed->entries.size(), LocalLeaderboard::kKept);
+    EXPECT_EQ(parsed->entries.front().score, 11);
+    EXPECT_EQ(parsed->entries.back().score, 2);
+    EXPECT_FALSE(parsed->posted);
+}
+
+TEST_F(LocalLeaderboardTest, TheFingerprintOfThePostedGameSurvivesTheFile) {
+    const LocalLeaderboard::Board board{{{1234, "2024-05-01"}, {987, "2024-04-30"}},
+                                        0x9c3e1f0a5b7d2e48u};
+    const std::string text = LocalLeaderboard::Format(board);
+    EXPECT_EQ(text,
+              "PLIMBO leaderboard 2\nposted 9c3e1f0a5b7d2e48\n1234 2024-05-01\n987 2024-04-30\n");
+    const auto parsed = LocalLeaderboard::Parse(text);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->entries, board.entries);
+    EXPECT_EQ(parsed->posted, board.posted);
+}
+
+// A game closed on its game-over screen continues from its unchanged snapshot at the next
+// launch, ends again and is posted again: still one entry. A new snapshot is a new game.
+TEST_F(LocalLeaderboardTest, AGamePostedAgainFromTheSameSnapshotIsOneEntry) {
+    const std::string snapshot = directory + "p";
+    std::ofstream(snapshot, std::ios::binary) << "the fatal move's start";
+    const auto post = [this, &snapshot](int64_t score) {
+        LocalGameServices services(directory, snapshot);  // a launch of its own
+        services.ReportScore(score, "", nullptr);
+        return services.leaderboard().entries().size();
+    };
+    EXPECT_EQ(post(250), 1u);
+    EXPECT_EQ(post(250), 1u);
+    EXPECT_EQ(post(310), 1u);  // the continued game ended otherwise: the same game all the same
+    std::ofstream(snapshot, std::ios::binary) << "another game's move";
+    EXPECT_EQ(post(180), 2u);
+    std::filesystem::remove(snapshot);  // no snapshot: nothing tells the games apart
+    EXPECT_EQ(post(120), 3u);
+    EXPECT_EQ(post(120), 4u);
+    EXPECT_EQ(LocalLeaderboard(path).entries().front(),
+              (LeaderboardEntry{250, LocalLeaderboard::Today()}));
+}
+
+TEST_F(LocalLeaderboardTest, ABoardOfTheFirstVersionIsStillRead) {
+    WriteFile("PLIMBO leaderboard 1\n1234 2024-05-01\n");
+    LocalLeaderboard board(path);
+    ASSERT_EQ(board.entries().size(), 1u);
+    EXPECT_FALSE(board.posted());
+    board.Report(42, "2024-05-02", 7u);
+    EXPECT_EQ(LocalLeaderboard(path).posted(), 7u);
 }
 
 TEST(LocalScoreTextTest, ShowsHundredthsWithTwoDecimals) {
@@ -103,7 +152,26 @@ TEST_F(LocalLeaderboardTest, AGameOverPostReachesTheBoardInHundredths) {
 
     EXPECT_EQ(LocalLeaderboard(path).entries().at(0).score, 1234);
     ASSERT_TRUE(services.overlay().IsOpen());
-    EXPECT_EQ(services.overlay().title(), LocalGameServices::kLeaderboardTitle);
+    EXPECT_EQ(services.overlay().title(), "Leaderboard");
     EXPECT_EQ(services.overlay().rows().at(0).left, "1.  12.34");
+}
+// The stand-in screen speaks the desktop's language, as a phone's own screens do.
+TEST_F(LocalLeaderboardTest, TheLeaderboardScreenSpeaksTheDesktopsLanguage) {
+    const struct {
+        SystemLanguage language;
+        const char* title;
+        const char* empty;
+    } cases[] = {
+        {SystemLanguage::English, "Leaderboard", "No scores yet"},
+        {SystemLanguage::Japanese, "Leaderboard", "No scores yet"},
+        {SystemLanguage::Korean, "리더보드", "아직 기록이 없어요"},
+    };
+    for (const auto& c : cases) {
+        LocalGameServices services(directory, {}, c.language);
+        services.ShowLeaderboardUI();
+        EXPECT_EQ(services.overlay().title(), c.title);
+        EXPECT_TRUE(services.overlay().rows().empty());
+        EXPECT_STREQ(StandInText::For(c.language).noScores, c.empty);
+    }
 }
 }  // namespace

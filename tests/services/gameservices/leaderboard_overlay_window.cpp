@@ -2,7 +2,6 @@
 // picture with the game losing focus, a PNG of the window is written, and Escape closes it
 // and gives the focus back. Usage: leaderboard_overlay_window DATA_DIR PICTURE.png
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdio>
 #include <string>
@@ -12,6 +11,8 @@
 #include "platform/sdl/LocalGameServices.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/sdl/SdlSystem.h"
+#include "platform/sdl/fonts/FontconfigFinder.h"
+#include "platform/sdl/render/PngFile.h"
 #include "platform/system.h"
 #include "services/GameCenterController.h"
 
@@ -35,20 +36,6 @@ std::vector<bool> Frame(SdlHost& host) {
     }
     return focus;
 }
-
-bool SavePicture(SDL_Renderer* renderer, const std::string& path) {
-    int width = 0;
-    int height = 0;
-    SDL_GetRendererOutputSize(renderer, &width, &height);
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    const bool ok = surface != nullptr &&
-                    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                         surface->pixels, surface->pitch) == 0 &&
-                    IMG_SavePNG(surface, path.c_str()) == 0;
-    SDL_FreeSurface(surface);
-    return ok;
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,6 +44,8 @@ int main(int argc, char** argv) {
     }
     SdlSystem system;
     System::Install(&system);
+    FontconfigFinder fonts;  // the board's text
+    Fonts::Install(&fonts);
     SdlHost host;
     if (!host.Open()) {
         return Fail("no window");
@@ -74,7 +63,7 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 5; ++i) {
         Frame(host);
     }
-    const bool saved = SavePicture(host.renderer(), argv[2]);
+    const bool saved = WriteRendererPng(host.renderer(), argv[2], "picture");
 
     SDL_Event escape{};
     escape.type = SDL_KEYDOWN;
@@ -102,5 +91,6 @@ int main(int argc, char** argv) {
     host.SetOverlay(nullptr);
     host.Close();
     System::Install(nullptr);
+    Fonts::Install(nullptr);
     return status;
 }

@@ -8,6 +8,7 @@
 #include "platform/java.h"
 #include "platform/log.h"
 #include "platform/sharesheet.h"
+#include "platform/startstate.h"
 #include "platform/system.h"
 #include "services/Share.h"
 #include "services/Share_Android.h"
@@ -30,11 +31,8 @@ protected:
         Share::Release();
     }
     void TearDown() override {
-        Share::Release();
+        StartState::Restore();
         Log::SetSink({});
-        ShareSheet::Install(nullptr);
-        Java::Install(nullptr);
-        System::Install(nullptr);
     }
     void InitializeOn(RuntimePlatform platform) {
         system.SetPlatform(platform);

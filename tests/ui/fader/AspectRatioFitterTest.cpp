@@ -7,6 +7,7 @@
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
+#include "platform/startstate.h"
 #include "platform/system.h"
 #include "platform/time.h"
 #include "ui/AspectRatioFitter.h"
@@ -16,15 +17,10 @@ namespace {
 class AspectRatioFitterTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        StartState::Restore();
         System::Install(&screen);
-        Scene::Clear();
-        RoutineRunner::Clear();
-        TimeControl::Reset();
     }
-    void TearDown() override {
-        Scene::Clear();
-        RoutineRunner::Clear();
-    }
+    void TearDown() override { StartState::Restore(); }
 
     GameObject* CreateFitted() {
         GameObject* object = GameObject::Create("UI Root");

@@ -9,6 +9,7 @@
 
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/scene.h"
+#include "platform/startstate.h"
 #include "platform/system.h"
 #include "platform/time.h"
 #include "platform/ui.h"
@@ -25,9 +26,8 @@ int64_t Ticks(double seconds) {
 class SceneChangerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        StartState::Restore();
         System::Install(&screen);
-        Scene::Clear();
-        TimeControl::Reset();
         GameObject* root = GameObject::Create("SceneChanger");
         fader = root->AddComponent<SceneChanger>();
         GameObject* black = GameObject::Create("BlackScreen", &root->transform());
@@ -35,7 +35,7 @@ protected:
         fader->_blackScreen->color = Color(0.2f, 0.4f, 0.6f, 0.5f);  // recolored by Initialize
         fader->Initialize();
     }
-    void TearDown() override { Scene::Clear(); }
+    void TearDown() override { StartState::Restore(); }
 
     // One frame of `realSeconds`, scaled by `timeScale` as the host does, then the fader's step.
     void Step(double realSeconds = 1.0 / 60.0) {

@@ -29,15 +29,6 @@ protected:
         TimeControl::Reset();
         ShareSheet::Install(&sheet);
     }
-    void TearDown() override {
-        AppShell::Restart = nullptr;
-        AppShell::BackToHome = nullptr;
-        AppShell::LogIn_and_PostHighScore = nullptr;
-        Share::Release();
-        ShareSheet::Install(nullptr);
-        GameServices::Install(nullptr);
-        ScreensTest::TearDown();
-    }
 
     // A fresh scene for the next case of a table.
     void ClearScene() {

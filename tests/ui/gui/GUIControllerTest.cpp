@@ -18,8 +18,10 @@
 #include "platform/log.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
+#include "platform/startstate.h"
 #include "platform/ui.h"
 #include "scene/GUITemplate.h"
+#include "scene/MenuButtonRow.h"
 #include "services/AdController.h"
 #include "services/AdControllerByTDI.h"
 #include "services/WebViewController.h"
@@ -71,15 +73,7 @@ protected:
     }
 
     void TearDown() override {
-        RoutineRunner::Clear();
-        Scene::Clear();
-        AdController::_bannerView.reset();
-        AdController::_interstitial.reset();
-        AdController::_bannerLoaded = false;
-        AdControllerByTDI::init = false;
-        WebViews::Install(nullptr);
-        Ads::Install(nullptr);
-        System::Install(nullptr);
+        StartState::Restore();
         Log::SetSink({});
         std::filesystem::remove_all(_directory);
     }
@@ -139,6 +133,32 @@ TEST_F(GUIControllerTest, EachStateShowsItsWidgetsAndNeverTheAchievementButton) 
         EXPECT_EQ(gui->_currentState, c.state);
         EXPECT_EQ(Widgets(), c.shown) << "state " << static_cast<int>(c.state);
         EXPECT_FALSE(Active(gui->_achievement)) << "state " << static_cast<int>(c.state);
+    }
+}
+
+// The shown menu buttons close ranks: beside the score display (in a game) at the top right
+// in their slots, without it (title, game over) centred on the screen, with no gap where the
+// hidden pause button is.
+TEST_F(GUIControllerTest, TheShownMenuButtonsCloseRanksAndCentreWithoutTheScore) {
+    const struct {
+        State state;
+        std::vector<float> xs;  // how-to-play, leaderboard, sound, pause (when shown)
+    } cases[] = {
+        {State::TITLE, {-136.0f, 0.0f, 136.0f}},
+        {State::INGAME, {128.0f, 264.0f, 400.0f, 536.0f}},
+        {State::GAMEOVER, {-136.0f, 0.0f, 136.0f}},
+    };
+    for (const auto& c : cases) {
+        gui->ChangeState(c.state);
+        Scene::FindObjectOfType<MenuButtonRow>()->LateUpdate();
+        std::vector<float> xs;
+        for (MenuButton* button : {gui->_howToPlay, gui->_leaderboard, gui->_sound, gui->_pause}) {
+            if (Active(button)) {
+                xs.push_back(button->transform().localPosition.x);
+                EXPECT_EQ(button->transform().localPosition.y, 960.0f - 92.0f);
+            }
+        }
+        EXPECT_EQ(xs, c.xs) << "state " << static_cast<int>(c.state);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "persistence/PersistenceTestSupport.h"
 #include "persistence/UserData.h"
 #include "platform/scene.h"
+#include "platform/startstate.h"
 #include "platform/time.h"
 #include "platform/ui.h"
 #include "scene/HowToPlayTemplate.h"
@@ -46,14 +47,7 @@ protected:
         PopUpController::Initialize([this] { ++guiCloses; });
         pauses = unpauses = 0;
     }
-    void TearDown() override {
-        Scene::Clear();
-        AppShell::Pause = nullptr;
-        AppShell::UnPause = nullptr;
-        AppShell::BackToTitle = nullptr;
-        PopUpController::_callback_Close = nullptr;
-        PopUpController::_callback_PromoPopUpClose = nullptr;
-    }
+    void TearDown() override { StartState::Restore(); }
 
     // One host frame of 1/60 s with the game held at time scale 0, then the controller's step.
     void Step() {

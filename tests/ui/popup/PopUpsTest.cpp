@@ -175,7 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RequestCase{"FacebookBackKey", false, BackKey, false, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
-// A build without the store's address: the log says so, nothing opens, the request still ends.
+// A build without the store's address: the log and a notice say so, nothing opens, the request
+// still ends.
 TEST_F(PopUpTest, RequestWithoutAnAddressWarnsAndOpensNothing) {
     AppConfig::Set_Market_URL(std::nullopt);
     LogCapture log;
@@ -184,6 +185,7 @@ TEST_F(PopUpTest, RequestWithoutAnAddressWarnsAndOpensNothing) {
     Request(controller, true)->_button_Yes->Click();
     StepToEnd();
     EXPECT_TRUE(system.openedURLs().empty());
+    EXPECT_EQ(system.notices(), std::vector<std::string>{"This version has no page to open here"});
     EXPECT_TRUE(UserData::_IsRated());
     ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
     EXPECT_EQ(log.entries().back().message, "PopUp_RequestRating: no address for the store page");

@@ -9,8 +9,8 @@
 
 #include "ScreensFixture.h"
 #include "look/FontHolder.h"
+#include "platform/font.h"
 #include "platform/sdl/render/FontCache.h"
-#include "platform/sdl/render/FontLookup.h"
 #include "scene/TitleTemplate.h"
 #include "ui/TextKeys.h"
 
@@ -51,7 +51,7 @@ protected:
     }
     // The characters of `text` the font cannot draw; line breaks are layout, not glyphs.
     std::string Missing(const Font& font, const std::string& text) {
-        TTF_Font* face = cache.Get(FontLookup::Styled(font, FontStyle::Normal), 48);
+        TTF_Font* face = cache.Get(Fonts::Styled(font, FontStyle::Normal), 48);
         if (face == nullptr) {
             return "(font does not open)";
         }

@@ -10,6 +10,7 @@
 #include "persistence/PersistenceTestSupport.h"
 #include "persistence/UserData.h"
 #include "platform/scene.h"
+#include "platform/startstate.h"
 #include "platform/system.h"
 #include "platform/ui.h"
 #include "ui/TextSet.h"
@@ -24,7 +25,7 @@ protected:
         ColorSet::Initialize();
         root = UIRoot::Create("UI Root");
     }
-    void TearDown() override { Scene::Clear(); }
+    void TearDown() override { StartState::Restore(); }
 
     Transform* guiRoot() { return &root->transform(); }
 

@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "ScreensFixture.h"
+#include "game/Calculator.h"
 #include "platform/headless/HeadlessShareSheet.h"
 #include "platform/sharesheet.h"
+#include "records/FieldGeometry.h"
 #include "scene/TitleTemplate.h"
 #include "services/Share.h"
+#include "ui/AspectRatioFitter.h"
 #include "ui/Director_Title.h"
 
 namespace {
@@ -98,6 +101,120 @@ TEST_F(TitleScreenTest, RatingAndSocialButtonsOnlyOpenTheirPages) {
                                                Market()};
     EXPECT_EQ(system.openedURLs(), expected);
     EXPECT_FALSE(UserData::_IsRated());
+}
+
+// A page the build has no address for: nothing is opened (never the opener with an empty
+// address), the log names the page, and the player is told in the device's language.
+TEST_F(TitleScreenTest, AButtonWithoutItsAddressShowsANoticeAndOpensNothing) {
+    struct Case {
+        const char* name;
+        void (*set)(AppConfig::Text);
+        UIButton* Director_Title::*button;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"social page", AppConfig::Set_FacebookPage_URL, &Director_Title::_button_FacebookPage,
+         "Director_Title: no address for the social page"},
+        {"store page", AppConfig::Set_Market_URL, &Director_Title::_button_Rating,
+         "Director_Title: no address for the store page"},
+        {"publisher page", AppConfig::Set_Publisher_URL, &Director_Title::_button_Catalogue,
+         "Director_Title: no address for the publisher page"},
+    };
+    Start(RuntimePlatform::Other);
+    for (const Case& c : cases) {
+        for (const AppConfig::Text& address : {AppConfig::Text{}, AppConfig::Text{""}}) {
+            SCOPED_TRACE(std::string(c.name) + (address ? " empty" : " unset"));
+            c.set(address);
+            const size_t notices = system.notices().size();
+            LogCapture log;
+            (title->*c.button)->Click();
+            EXPECT_TRUE(system.openedURLs().empty());
+            ASSERT_EQ(system.notices().size(), notices + 1);
+            EXPECT_EQ(system.notices().back(), "This version has no page to open here");
+            ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
+            EXPECT_EQ(log.entries().back().message, c.logged);
+        }
+    }
+    // With an address each opens it, and says nothing.
+    const size_t notices = system.notices().size();
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        expected.push_back("https://example.com/" + std::string(c.name));
+        c.set(expected.back());
+        (title->*c.button)->Click();
+    }
+    EXPECT_EQ(system.openedURLs(), expected);
+    EXPECT_EQ(system.notices().size(), notices);
+}
+
+TEST_F(TitleScreenTest, TheNoticeSpeaksKoreanOnAKoreanDevice) {
+    system.SetLanguage(SystemLanguage::Korean);
+    Start(RuntimePlatform::Other);
+    AppConfig::Set_Market_URL("");
+    title->_button_Rating->Click();
+    EXPECT_EQ(system.notices(), std::vector<std::string>{"이 버전에는 연결된 페이지가 없어요"});
+}
+
+// A rectangle in layout units: centre and half sizes.
+struct Box {
+    float x, y, halfWidth, halfHeight;
+    bool Inside(const Box& outer) const {
+        return x - halfWidth >= outer.x - outer.halfWidth &&
+               x + halfWidth <= outer.x + outer.halfWidth &&
+               y - halfHeight >= outer.y - outer.halfHeight &&
+               y + halfHeight <= outer.y + outer.halfHeight;
+    }
+    bool Overlaps(const Box& other) const {
+        return std::abs(x - other.x) < halfWidth + other.halfWidth &&
+               std::abs(y - other.y) < halfHeight + other.halfHeight;
+    }
+};
+
+// The title lies over the prepared field (level 1): its buttons and the logo's balls stay
+// inside the field's frame, clear of its lines, and off the player's resting ball, whatever
+// the screen's shape. The field is placed as the camera and the aspect fitter place it.
+TEST_F(TitleScreenTest, NothingOfTheFieldTouchesTheTitleAtAnyAspect) {
+    Start(RuntimePlatform::Other);
+    constexpr float kClearance = 16.0f;  // layout units between a piece and a line
+    const int screens[][2] = {{1080, 1920}, {1080, 2340}, {1440, 3200}, {1536, 2048},
+                              {1200, 1800}, {1920, 1080}, {720, 1280}};
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(std::to_string(screen[0]) + "x" + std::to_string(screen[1]));
+        system.SetScreenSize(screen[0], screen[1]);
+        const float w = static_cast<float>(screen[0]);
+        const float h = static_cast<float>(screen[1]);
+        const float orthoSize =
+            FieldGeometry::_CameraWidth_Current() * 0.5f * Calculator::GetScreenHeightRatio();
+        const float fit = AspectRatioFitter::ScaleFor(w, h, AspectRatioFitter::kDefaultRatio);
+        const float unitsPerWorld = (h / (2.0f * orthoSize)) / (h / UIRoot::kHeight) / fit;
+        const Box field{0.0f, 0.0f,
+                        FieldGeometry::_StageWidth_Current() * 0.5f * unitsPerWorld - kClearance,
+                        FieldGeometry::_StageHeight_Current() * 0.5f * unitsPerWorld - kClearance};
+        const float radius = FieldGeometry::_BallRadius_Current() * unitsPerWorld;
+        const Box player{0.0f, FieldGeometry::_Position_Down_Current().y * unitsPerWorld,
+                         radius + kClearance, radius + kClearance};
+        std::vector<std::pair<std::string, Box>> pieces;
+        for (UIButton* button : UIFindActive<UIButton>(title->gameObject())) {
+            const UIHitArea* area = button->gameObject().GetComponent<UIHitArea>();
+            const Vector3 at = button->transform().localPosition;
+            pieces.push_back({button->gameObject().name,
+                              {at.x, at.y, area->size.x * 0.5f, area->size.y * 0.5f}});
+        }
+        for (UISprite* disc : UIFindActive<UISprite>(title->gameObject())) {
+            const Transform* ball = disc->transform().parent();
+            if (ball != nullptr && ball->gameObject().name.starts_with("LogoBall_")) {
+                pieces.push_back({ball->gameObject().name,
+                                  {ball->localPosition.x, ball->localPosition.y,
+                                   static_cast<float>(disc->width) * 0.5f,
+                                   static_cast<float>(disc->height) * 0.5f}});
+            }
+        }
+        ASSERT_EQ(pieces.size(), 8u);  // play, three rows, four balls
+        for (const auto& [name, box] : pieces) {
+            EXPECT_TRUE(box.Inside(field)) << name << " at y " << box.y;
+            EXPECT_FALSE(box.Overlaps(player)) << name << " at y " << box.y;
+        }
+    }
 }
 
 TEST_F(TitleScreenTest, ButtonsAreNamedAfterTheirFields) {

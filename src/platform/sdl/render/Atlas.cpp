@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "platform/log.h"
+#include "platform/sdl/render/SkylinePacker.h"
 
 namespace {
 constexpr int kWidth = 2048;
@@ -20,6 +21,7 @@ constexpr int kDigitSteps = 10;  // line heights 12 .. 272
 constexpr int kBandWidth = 8;
 constexpr int kBandLength = 256;
 constexpr int kWhiteSize = 4;
+constexpr int kClearRows = 64;
 constexpr uint32_t kClearWhite = 0x00FFFFFFu;  // white even where clear, so edges never darken
 
 int LadderSize(float base, int step) {
@@ -100,6 +102,9 @@ Atlas::Atlas() {
         const int content = LadderSize(kDiscBase, k) + 2 * kRim;
         _softSlots.push_back(AddSlot(content, content));
     }
+    _bandSlot = AddSlot(kBandWidth, kBandLength);
+    _whiteSlot = AddSlot(kWhiteSize, kWhiteSize);
+    const size_t firstLazy = _slots.size();
     for (int k = 0; k < kDigitSteps; ++k) {
         const int line = LadderSize(kDigitBase, k);
         std::array<int, 10> cells{};
@@ -109,9 +114,7 @@ Atlas::Atlas() {
         _digitSlots.push_back(cells);
         _digits.push_back({line, {}, {}});
     }
-    _bandSlot = AddSlot(kBandWidth, kBandLength);
-    _whiteSlot = AddSlot(kWhiteSize, kWhiteSize);
-    Pack();
+    Pack(firstLazy);
 
     for (int k = 0; k < kDiscSteps; ++k) {
         const int diameter = LadderSize(kDiscBase, k);
@@ -130,7 +133,7 @@ Atlas::Atlas() {
     _white = {(static_cast<float>(white.x) + kWhiteSize * 0.5f) / static_cast<float>(_width),
               (static_cast<float>(white.y) + kWhiteSize * 0.5f) / static_cast<float>(_height)};
 
-    _pixels.assign(static_cast<size_t>(_width) * static_cast<size_t>(_height), kClearWhite);
+    _pixels.assign(static_cast<size_t>(_width) * static_cast<size_t>(_eagerHeight), kClearWhite);
     Rasterise(_pixels);
 }
 
@@ -148,10 +151,19 @@ bool Atlas::Upload(SDL_Renderer* renderer) {
         Log::Error(std::string("Cannot create the atlas texture: ") + SDL_GetError());
         return false;
     }
-    SDL_UpdateTexture(_texture.get(), nullptr, _pixels.data(), _width * 4);
+    const SDL_Rect drawn{0, 0, _width, _eagerHeight};
+    SDL_UpdateTexture(_texture.get(), &drawn, _pixels.data(), _width * 4);
+    std::vector<uint32_t>().swap(_pixels);
+    // The digits' rows start clear, a band at a time: their gutters must never filter in
+    // anything else, and a whole clear copy of them would only add to the start's memory.
+    const std::vector<uint32_t> clear(static_cast<size_t>(_width) * kClearRows, kClearWhite);
+    for (int y = _eagerHeight; y < _height; y += kClearRows) {
+        const SDL_Rect band{0, y, _width, std::min(kClearRows, _height - y)};
+        SDL_UpdateTexture(_texture.get(), &band, clear.data(), _width * 4);
+    }
     SDL_SetTextureBlendMode(_texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(_texture.get(), SDL_ScaleModeLinear);
-    std::vector<uint32_t>().swap(_pixels);
+    ++_revision;
     return true;
 }
 
@@ -160,29 +172,30 @@ int Atlas::AddSlot(int width, int height) {
     return static_cast<int>(_slots.size()) - 1;
 }
 
-// Shelves, tallest first: simple, and tight enough for pictures of a few similar shapes.
-void Atlas::Pack() {
+// The pictures drawn at start (slots before `firstLazy`) first, so that they lie in the
+// texture's top rows, which are all the start has to draw and upload; then the digits, which
+// are drawn when first shown. Each group tallest first, on a skyline.
+void Atlas::Pack(size_t firstLazy) {
     std::vector<size_t> order(_slots.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(),
-                     [this](size_t a, size_t b) { return _slots[a].height > _slots[b].height; });
-    int x = 0, y = 0, shelf = 0;
+    std::stable_sort(order.begin(), order.end(), [this, firstLazy](size_t a, size_t b) {
+        if ((a < firstLazy) != (b < firstLazy)) {
+            return a < firstLazy;
+        }
+        return _slots[a].height > _slots[b].height;
+    });
+    SkylinePacker packer(kWidth);
     for (size_t index : order) {
         Slot& s = _slots[index];
-        const int w = s.width + 2 * kGutter;
-        const int h = s.height + 2 * kGutter;
-        if (x + w > kWidth) {
-            x = 0;
-            y += shelf;
-            shelf = 0;
+        const SkylinePacker::Place at = packer.Add(s.width + 2 * kGutter, s.height + 2 * kGutter);
+        s.x = at.x + kGutter;
+        s.y = at.y + kGutter;
+        if (index < firstLazy) {
+            _eagerHeight = packer.height();
         }
-        s.x = x + kGutter;
-        s.y = y + kGutter;
-        x += w;
-        shelf = std::max(shelf, h);
     }
     _width = kWidth;
-    _height = y + shelf;
+    _height = packer.height();
 }
 
 Atlas::Region Atlas::RegionOf(const Slot& slot, float insetU, float insetV, float reach) const {
@@ -230,7 +243,7 @@ const Atlas::DigitLevel& Atlas::Digits(float linePixels) {
     const auto level = static_cast<size_t>(NearestStep(kDigitBase, linePixels, kDigitSteps));
     if (!_digits[level].loaded && _digitFont != nullptr) {
         _digits[level].loaded = true;  // a failure is not retried every frame
-        LoadDigitLevel(*_digitFonts, FontLookup::Styled(*_digitFont, _digitStyle), level);
+        LoadDigitLevel(*_digitFonts, DigitFace(*_digitFont, _digitStyle), level);
     }
     return _digits[level];
 }

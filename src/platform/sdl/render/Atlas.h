@@ -10,6 +10,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,10 @@ public:
     // False when the texture could not be made (logged); nothing can be drawn then.
     bool ok() const { return _texture != nullptr; }
     SDL_Texture* texture() const { return _texture.get(); }
+    int width() const { return _width; }
+    int height() const { return _height; }
+    // Counts the texture's changes: its upload and every digit size drawn into it since.
+    uint64_t revision() const { return _revision; }
 
     const Region& Disc(float pixelDiameter) const;
     const Region& SoftDisc(float pixelDiameter) const;
@@ -83,11 +88,12 @@ private:
         int y = 0;
     };
     int AddSlot(int width, int height);
-    void Pack();
+    void Pack(size_t firstLazy);
     void Rasterise(std::vector<uint32_t>& pixels) const;
     // insetU, insetV: texels the coordinates stay inside the slot.
     Region RegionOf(const Slot& slot, float insetU, float insetV, float reach) const;
     bool LoadDigitLevel(FontCache& fonts, const FontFace& face, size_t level);
+    static FontFace DigitFace(const Font& font, FontStyle style);
 
     struct TextureDeleter {
         void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
@@ -96,6 +102,7 @@ private:
     std::vector<uint32_t> _pixels;  // until Upload
     int _width = 0;
     int _height = 0;
+    int _eagerHeight = 0;  // the top rows, which hold every picture drawn at start
     std::vector<Slot> _slots;
     std::vector<int> _discSlots;
     std::vector<int> _softSlots;
@@ -110,4 +117,5 @@ private:
     const Font* _digitFont = nullptr;
     FontCache* _digitFonts = nullptr;
     FontStyle _digitStyle = FontStyle::Normal;
+    uint64_t _revision = 0;
 };

@@ -23,6 +23,17 @@ void CopyAlpha(SDL_Surface* glyph, std::vector<uint32_t>& cell, int cellWidth, i
 }
 }  // namespace
 
+// The balls' numbers must read at a glance on a coloured disc: a bold label whose family's
+// bold face is the font itself (the game's fonts are their families' bold faces) is drawn
+// heavier still.
+FontFace Atlas::DigitFace(const Font& font, FontStyle style) {
+    FontFace face = Fonts::Styled(font, style);
+    if (style == FontStyle::Bold || style == FontStyle::BoldAndItalic) {
+        face.syntheticBold = true;
+    }
+    return face;
+}
+
 bool Atlas::LoadDigits(FontCache& fonts, const Font& font, FontStyle style) {
     if (_texture == nullptr) {
         return false;
@@ -33,7 +44,7 @@ bool Atlas::LoadDigits(FontCache& fonts, const Font& font, FontStyle style) {
         level.glyphs = {};
     }
     _digits.front().loaded = true;
-    if (!LoadDigitLevel(fonts, FontLookup::Styled(font, style), 0)) {
+    if (!LoadDigitLevel(fonts, DigitFace(font, style), 0)) {
         _digitFont = nullptr;
         return false;
     }
@@ -70,6 +81,7 @@ bool Atlas::LoadDigitLevel(FontCache& fonts, const FontFace& face, size_t level)
         SDL_FreeSurface(glyph);
         const SDL_Rect rect{slot.x, slot.y, slot.width, slot.height};
         SDL_UpdateTexture(_texture.get(), &rect, cell.data(), slot.width * 4);
+        ++_revision;
 
         int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
         TTF_GlyphMetrics32(font, static_cast<Uint32>('0' + d), &minX, &maxX, &minY, &maxY,

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/render/FontLookup.h"
+#include "platform/font.h"
 
 // Vertical metrics of a line in pixels of the size it was rasterised at.
 struct LineMetrics {

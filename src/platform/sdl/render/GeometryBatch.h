@@ -1,6 +1,9 @@
-// Vertices and indices gathered for one texture and handed to SDL_RenderGeometry in a single
-// call when the texture changes or the picture is done. The buffers are kept between frames.
-// On SDL's software renderer the triangles are first fitted to what its rasteriser can draw.
+// A whole picture as SDL_RenderGeometry will draw it: runs of vertices and indices, one texture
+// each, and the fills of the viewport between them. Nothing reaches the renderer until Submit,
+// and the picture last submitted is kept, so the next one can be compared with it exactly: a
+// frame whose runs, vertices, colors and fills are all the same draws the same pixels. The
+// buffers are kept between frames. On SDL's software renderer the triangles are fitted to what
+// its rasteriser can draw at submission.
 #pragma once
 
 #include <SDL.h>
@@ -13,20 +16,23 @@ class GeometryBatch {
 public:
     explicit GeometryBatch(SDL_Renderer* renderer);
 
-    // Makes `texture` the current one, submitting what was gathered for another.
+    // Starts a new picture; the one last submitted stays for SameAsSubmitted.
+    void Begin();
+    // Makes `texture` the current one; a run of another texture ends here.
     void Use(SDL_Texture* texture) {
         if (texture != _texture) {
             Flush();
             _texture = texture;
         }
     }
-    // Index of the next vertex added.
-    int next() const { return static_cast<int>(_vertices.size()); }
-    void Vertex(const SDL_Vertex& v) { _vertices.push_back(v); }
+    // Index of the next vertex added, counted from the start of the current run.
+    int next() const { return static_cast<int>(_picture.vertices.size()) - _runVertex; }
+    void Vertex(const SDL_Vertex& v) { _picture.vertices.push_back(v); }
+    // Indices of the current run.
     void Triangle(int a, int b, int c) {
-        _indices.push_back(a);
-        _indices.push_back(b);
-        _indices.push_back(c);
+        _picture.indices.push_back(a);
+        _picture.indices.push_back(b);
+        _picture.indices.push_back(c);
     }
     // The quad of the last four vertices, given around its edge.
     void QuadOfLastFour() {
@@ -34,19 +40,54 @@ public:
         Triangle(a, a + 1, a + 2);
         Triangle(a, a + 2, a + 3);
     }
+    // Ends the current run: what follows draws over it.
     void Flush();
+    // Fills the viewport with an opaque color over everything before it.
+    void Fill(SDL_Color color);
+
+    // The picture gathered since Begin equals the one last submitted, command for command.
+    bool SameAsSubmitted() const;
+    // The color of the picture's first command when it is a fill: the picture's background.
+    bool StartsWithFill(SDL_Color* color) const;
+    // Draws the picture into `viewport`: its fills cover the viewport (the whole target when
+    // `viewportIsTarget`, which is cheaper), `skipFirstFill` leaves out a first fill the caller
+    // has already made. The picture is then the one last submitted.
+    void Submit(const SDL_Rect& viewport, bool viewportIsTarget, bool skipFirstFill);
 
     int calls() const { return _calls; }
     int vertices() const { return _submitted; }
-    void ResetCounts() { _calls = _submitted = 0; }
 
 private:
+    struct Command {
+        bool fill = false;
+        SDL_Color color{};  // a fill's
+        SDL_Texture* texture = nullptr;
+        int firstVertex = 0;
+        int vertexCount = 0;
+        int firstIndex = 0;
+        int indexCount = 0;
+        bool operator==(const Command& other) const;
+    };
+    struct Picture {
+        std::vector<Command> commands;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        void Clear();
+        bool operator==(const Picture& other) const;
+    };
+    void DrawRun(const Command& run);
+
     SDL_Renderer* _renderer;
     bool _software = false;
     SoftwareTriangles _softwareFit;
     SDL_Texture* _texture = nullptr;
-    std::vector<SDL_Vertex> _vertices;
-    std::vector<int> _indices;
+    int _runVertex = 0;
+    int _runIndex = 0;
+    Picture _picture;
+    Picture _submittedPicture;
+    bool _anySubmitted = false;
+    std::vector<SDL_Vertex> _fitVertices;  // software renderer only
+    std::vector<int> _fitIndices;
     int _calls = 0;
     int _submitted = 0;
 };

@@ -53,8 +53,8 @@ float SceneRenderer::AxisLength(const Matrix4x4& m, int column) {
     return std::sqrt(m.m[column][0] * m.m[column][0] + m.m[column][1] * m.m[column][1]);
 }
 
-SDL_Color SceneRenderer::ToSdl(Color c, float gray) {
-    const Color g = Gray::Blend(c, gray);
+SDL_Color SceneRenderer::ToSdl(Color c, float gray, const ColorFold& fold) {
+    const Color g = fold.Apply(Gray::Blend(c, gray));
     return {Channel(g.r), Channel(g.g), Channel(g.b), Channel(g.a)};
 }
 
@@ -76,12 +76,15 @@ SDL_FPoint SceneRenderer::Projection::Apply(const Matrix4x4& m, float x, float y
     return {ax * wx + bx, ay * wy + by};
 }
 
-void SceneRenderer::Draw(const SDL_Rect& viewport) {
+void SceneRenderer::Build(const SDL_Rect& viewport) {
     _stats = {};
-    _batch.ResetCounts();
+    _batch.Begin();
     _text.BeginFrame();
     _list.Build(Time::time());
-    if (!_atlas.ok() || viewport.w <= 0 || viewport.h <= 0) {
+    _ui.Build();
+    _viewport = viewport;
+    _built = _atlas.ok() && viewport.w > 0 && viewport.h > 0;
+    if (!_built) {
         return;
     }
     float scaleX = 1.0f, scaleY = 1.0f;
@@ -92,27 +95,92 @@ void SceneRenderer::Draw(const SDL_Rect& viewport) {
     _viewportIsTarget = target.x == 0 && target.y == 0 && viewport.x == 0 && viewport.y == 0 &&
                         viewport.w == target.w && viewport.h == target.h;
 
-    SDL_Rect previous{};
-    const bool wasClipped = SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE;
-    SDL_RenderGetClipRect(_renderer, &previous);
-    SDL_RenderSetClipRect(_renderer, &viewport);
-    for (const DrawPass& pass : _list.passes()) {
-        RunPass(pass, viewport);
+    static const std::vector<UIDrawItem> kNoInterface;
+    const bool seen = UICamera::main() != nullptr;  // without it no cover is drawn either
+    _covers.Find(seen ? _ui.items() : kNoInterface, InterfaceHalfWidth(viewport),
+                 UIRoot::kHeight * 0.5f);
+    const ColorFold& world = _covers.World();
+    if (world.hides()) {
+        _batch.Fill(ToSdl(Color(0.0f, 0.0f, 0.0f, 1.0f), 0.0f, world));  // only the cover shows
+    } else {
+        for (const DrawPass& pass : _list.passes()) {
+            RunPass(pass, viewport, world);
+        }
     }
     DrawInterface(viewport);
     _batch.Flush();
-    SDL_RenderSetClipRect(_renderer, wasClipped ? &previous : nullptr);
-
     _stats.passes = static_cast<int>(_list.passes().size());
     _stats.items = static_cast<int>(_list.items().size());
-    _stats.geometryCalls = _batch.calls();
-    _stats.vertices = _batch.vertices();
 }
 
-void SceneRenderer::RunPass(const DrawPass& pass, const SDL_Rect& viewport) {
+uint64_t SceneRenderer::textureRevision() const {
+    return static_cast<uint64_t>(_text.rasterised()) + _atlas.revision();
+}
+
+bool SceneRenderer::SameAsDrawn() const {
+    return _built && _batch.SameAsSubmitted() && textureRevision() == _drawnRevision &&
+           _viewport.x == _drawnViewport.x && _viewport.y == _drawnViewport.y &&
+           _viewport.w == _drawnViewport.w && _viewport.h == _drawnViewport.h;
+}
+
+void SceneRenderer::Submit() {
+    SubmitInto(false);
+}
+
+void SceneRenderer::SubmitWindow() {
+    SDL_Color background{0, 0, 0, 255};
+    const bool filled = _built && _batch.StartsWithFill(&background);
+    SDL_RenderSetViewport(_renderer, nullptr);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
+    SDL_RenderClear(_renderer);
+    int w = 0;
+    int h = 0;
+    if (filled && SDL_GetRendererOutputSize(_renderer, &w, &h) == 0) {
+        // The bars around the picture, which the clear painted in its background.
+        const SDL_Rect& v = _viewport;
+        const SDL_Rect bars[4] = {{0, 0, w, v.y},
+                                  {0, v.y + v.h, w, h - v.y - v.h},
+                                  {0, v.y, v.x, v.h},
+                                  {v.x + v.w, v.y, w - v.x - v.w, v.h}};
+        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        for (const SDL_Rect& bar : bars) {
+            if (bar.w > 0 && bar.h > 0) {
+                SDL_RenderFillRect(_renderer, &bar);
+            }
+        }
+    }
+    SubmitInto(filled);
+}
+
+void SceneRenderer::SubmitInto(bool skipFirstFill) {
+    if (!_built) {
+        return;
+    }
+    SDL_Rect previous{};
+    const bool wasClipped = SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE;
+    SDL_RenderGetClipRect(_renderer, &previous);
+    SDL_RenderSetClipRect(_renderer, &_viewport);
+    _batch.Submit(_viewport, _viewportIsTarget, skipFirstFill);
+    SDL_RenderSetClipRect(_renderer, wasClipped ? &previous : nullptr);
+    _stats.geometryCalls = _batch.calls();
+    _stats.vertices = _batch.vertices();
+    _drawnRevision = textureRevision();
+    _drawnViewport = _viewport;
+    _built = false;
+}
+
+void SceneRenderer::Draw(const SDL_Rect& viewport) {
+    Build(viewport);
+    Submit();
+}
+
+void SceneRenderer::RunPass(const DrawPass& pass, const SDL_Rect& viewport, const ColorFold& fold) {
     _batch.Flush();  // what earlier passes drew lies under this pass's clear
     if (pass.clear) {
-        Clear(viewport, Gray::Blend(pass.clearColor, pass.gray));
+        // Opaque whatever the background's alpha: the screen has no see-through pixels.
+        _batch.Fill(ToSdl(pass.clearColor, pass.gray, fold));
     }
     if (!(pass.halfWidth > 0.0f && pass.halfHeight > 0.0f)) {
         return;  // a camera that sees nothing (a size of 0)
@@ -128,6 +196,7 @@ void SceneRenderer::RunPass(const DrawPass& pass, const SDL_Rect& viewport) {
            pass.centerY * unitY;
     p.pixelsPerUnit = unitY * _outputScale;
     p.gray = pass.gray;
+    p.fold = fold;
     const std::vector<DrawItem>& items = _list.items();
     for (int i = pass.firstItem; i < pass.firstItem + pass.itemCount; ++i) {
         const DrawItem& item = items[static_cast<size_t>(i)];
@@ -143,18 +212,6 @@ void SceneRenderer::RunPass(const DrawPass& pass, const SDL_Rect& viewport) {
                 break;
         }
     }
-}
-
-// The clear is opaque whatever the background's alpha: the screen has no see-through pixels.
-// A clear of the whole target is much cheaper than filling a rectangle on most drivers.
-void SceneRenderer::Clear(const SDL_Rect& viewport, Color color) {
-    SDL_SetRenderDrawColor(_renderer, Channel(color.r), Channel(color.g), Channel(color.b), 255);
-    if (_viewportIsTarget) {
-        SDL_RenderClear(_renderer);
-        return;
-    }
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(_renderer, &viewport);
 }
 
 void SceneRenderer::Quad(const Matrix4x4& m, const Projection& p, float x0, float y0, float x1,
@@ -174,26 +231,76 @@ void SceneRenderer::DrawShape(const DrawItem& item, const Projection& p) {
     }
     _batch.Use(_atlas.texture());
     const float e = 0.5f + region->reach;
-    Quad(item.world, p, -e, -e, e, e, *region, ToSdl(item.color, p.gray));
+    Quad(item.world, p, -e, -e, e, e, *region, ToSdl(item.color, p.gray, p.fold));
 }
 
-// Two vertices per cross-section, two triangles between neighbours; the alpha of each vertex
-// fades the strip, so the atlas's white texel keeps it under the blend mode.
+// Four vertices per cross-section: the strip's two edges half a pixel inside its width, and a
+// feather half a pixel outside at alpha 0, so the edges are anti-aliased at any width; three
+// quads join neighbouring sections. The oldest end, where a chain began to move, tapers to a
+// point beyond its last section instead of ending square. The alpha of each vertex fades the
+// strip, so the atlas's white texel keeps it under the blend mode.
 void SceneRenderer::DrawTrail(const DrawItem& item, const Projection& p) {
     _batch.Use(_atlas.texture());
     const SDL_FPoint uv = _atlas.White();
     const Matrix4x4 identity;
     const std::vector<StripPoint>& strips = _list.strips();
+    const float halfPixel = 0.5f / p.pixelsPerUnit;
+    auto vertex = [&](Vector2 at, SDL_Color color) {
+        _batch.Vertex({p.Apply(identity, at.x, at.y), color, uv});
+    };
+    Vector2 normal{0.0f, 1.0f};
     const int first = _batch.next();
     for (int i = 0; i < item.stripCount; ++i) {
         const StripPoint& s = strips[static_cast<size_t>(item.firstStrip + i)];
-        const SDL_Color color = ToSdl(s.color, p.gray);
-        _batch.Vertex({p.Apply(identity, s.left.x, s.left.y), color, uv});
-        _batch.Vertex({p.Apply(identity, s.right.x, s.right.y), color, uv});
+        const Vector2 across = s.left - s.right;
+        const float half = across.magnitude() * 0.5f;
+        if (half > 1e-6f) {
+            normal = across * (0.5f / half);
+        }
+        const Vector2 centre = (s.left + s.right) * 0.5f;
+        const float inner = std::max(half - halfPixel, 0.0f);
+        SDL_Color color = ToSdl(s.color, p.gray, p.fold);
+        if (half < halfPixel) {  // thinner than a pixel: fainter, not wider
+            color.a = static_cast<Uint8>(static_cast<float>(color.a) * half / halfPixel);
+        }
+        const SDL_Color clear{color.r, color.g, color.b, 0};
+        vertex(centre + normal * (half + halfPixel), clear);
+        vertex(centre + normal * inner, color);
+        vertex(centre - normal * inner, color);
+        vertex(centre - normal * (half + halfPixel), clear);
     }
     for (int i = 0; i + 1 < item.stripCount; ++i) {
-        const int a = first + 2 * i;
-        _batch.Triangle(a, a + 1, a + 3);
-        _batch.Triangle(a, a + 3, a + 2);
+        const int a = first + 4 * i;
+        for (int k = 0; k < 3; ++k) {
+            _batch.Triangle(a + k, a + k + 1, a + k + 5);
+            _batch.Triangle(a + k, a + k + 5, a + k + 4);
+        }
+    }
+    AddTrailTaper(item, p, first);
+}
+
+// A fan from the oldest section to a point behind it, as far behind as the section is wide,
+// fading to clear at the point.
+void SceneRenderer::AddTrailTaper(const DrawItem& item, const Projection& p, int first) {
+    if (item.stripCount < 2) {
+        return;
+    }
+    const std::vector<StripPoint>& strips = _list.strips();
+    const StripPoint& oldest = strips[static_cast<size_t>(item.firstStrip)];
+    const StripPoint& next = strips[static_cast<size_t>(item.firstStrip + 1)];
+    const Vector2 centre = (oldest.left + oldest.right) * 0.5f;
+    const Vector2 back = centre - (next.left + next.right) * 0.5f;
+    const float length = back.magnitude();
+    const float width = (oldest.left - oldest.right).magnitude();
+    if (length < 1e-6f || width * p.pixelsPerUnit < 1.0f) {
+        return;
+    }
+    const Vector2 tip = centre + back * (width / length);
+    SDL_Color color = ToSdl(oldest.color, p.gray, p.fold);
+    color.a = 0;
+    const int apex = _batch.next();
+    _batch.Vertex({p.Apply(Matrix4x4(), tip.x, tip.y), color, _atlas.White()});
+    for (int k = 0; k < 3; ++k) {
+        _batch.Triangle(apex, first + k, first + k + 1);
     }
 }

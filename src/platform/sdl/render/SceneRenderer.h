@@ -3,17 +3,20 @@
 //
 //     SDL_Renderer* sdl = CreatePreferredRenderer(window, true);
 //     SceneRenderer scene(sdl);
-//     ...each frame: clear the window black, then
-//     scene.Draw(FitLogicalScreen(outputWidth, outputHeight));
-//     SDL_RenderPresent(sdl);
+//     ...each frame:
+//     scene.Build(FitLogicalScreen(outputWidth, outputHeight));
+//     if (!scene.SameAsDrawn()) { scene.SubmitWindow(); SDL_RenderPresent(sdl); }
 //
 // Everything in the world comes from one atlas and goes out in depth order as one
 // SDL_RenderGeometry call per run of the same texture: usually one per camera, plus one per
-// non-numeric text line. A steady scene draws without allocating.
+// non-numeric text line. The whole picture is gathered before anything is drawn, so a frame
+// that would draw exactly the last picture again can be left out. A steady scene draws
+// without allocating.
 #pragma once
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -22,6 +25,7 @@
 #include "platform/sdl/render/DrawList.h"
 #include "platform/sdl/render/FontCache.h"
 #include "platform/sdl/render/GeometryBatch.h"
+#include "platform/sdl/render/ScreenCovers.h"
 #include "platform/sdl/render/TextCache.h"
 #include "platform/sdl/render/UIDrawList.h"
 
@@ -52,8 +56,19 @@ public:
     SceneRenderer& operator=(const SceneRenderer&) = delete;
     ~SceneRenderer();
 
-    // Draws every camera's picture into `viewport` (output pixels), where the caller has put
-    // the logical screen; nothing outside it is touched, and the clip rectangle is restored.
+    // Gathers every camera's picture for `viewport` (output pixels), where the caller has put
+    // the logical screen, without drawing anything yet.
+    void Build(const SDL_Rect& viewport);
+    // The picture built is the one last submitted, and no texture it draws from has changed
+    // since: submitting it again would draw the same pixels.
+    bool SameAsDrawn() const;
+    // Draws the picture built into its viewport; nothing outside it is touched, and the clip
+    // rectangle is restored.
+    void Submit();
+    // Draws the picture built and paints the rest of the output black (the letterbox bars):
+    // one clear of the whole output in the picture's background, then the bars.
+    void SubmitWindow();
+    // Build, then Submit.
     void Draw(const SDL_Rect& viewport);
 
     const RenderStats& lastFrame() const { return _stats; }
@@ -68,6 +83,7 @@ private:
         float ax = 1.0f, bx = 0.0f, ay = 1.0f, by = 0.0f;
         float pixelsPerUnit = 1.0f;
         float gray = 0.0f;
+        ColorFold fold;  // the screen covers over the world
         SDL_FPoint Apply(const Matrix4x4& m, float x, float y) const;
     };
     struct TtfSession {
@@ -75,12 +91,14 @@ private:
         ~TtfSession();
     };
 
-    // A vertex color: the color blended toward gray, as bytes.
-    static SDL_Color ToSdl(Color c, float gray);
-    void RunPass(const DrawPass& pass, const SDL_Rect& viewport);
-    void Clear(const SDL_Rect& viewport, Color color);
+    // A vertex color: the color blended toward gray, then through the covers, as bytes.
+    static SDL_Color ToSdl(Color c, float gray, const ColorFold& fold);
+    void RunPass(const DrawPass& pass, const SDL_Rect& viewport, const ColorFold& fold);
+    void SubmitInto(bool skipFirstFill);
+    uint64_t textureRevision() const;
     void DrawShape(const DrawItem& item, const Projection& p);
     void DrawTrail(const DrawItem& item, const Projection& p);
+    void AddTrailTaper(const DrawItem& item, const Projection& p, int first);
     void DrawText(const DrawItem& item, const Projection& p);
     void DrawDigits(const DrawItem& item, const TextMesh& mesh, float linePixels,
                     const Projection& p);
@@ -89,6 +107,8 @@ private:
     bool DigitsReady(const TextMesh& mesh);
     // The interface over the world, through the UI camera (SceneRenderer_UI.cpp).
     void DrawInterface(const SDL_Rect& viewport);
+    // Interface units from the centre to the viewport's side and top.
+    float InterfaceHalfWidth(const SDL_Rect& viewport) const;
     // A textured quad over local rectangle [x0, x1] x [y0, y1].
     void Quad(const Matrix4x4& m, const Projection& p, float x0, float y0, float x1, float y1,
               const Atlas::Region& uv, SDL_Color color);
@@ -101,8 +121,13 @@ private:
     GeometryBatch _batch;
     DrawList _list;
     UIDrawList _ui;
+    ScreenCovers _covers;
     RenderStats _stats;
     float _outputScale = 1.0f;
     bool _viewportIsTarget = false;
+    SDL_Rect _viewport{0, 0, 0, 0};
+    bool _built = false;          // Build made a picture that Submit may draw
+    uint64_t _drawnRevision = 0;  // textureRevision() when the last picture was submitted
+    SDL_Rect _drawnViewport{0, 0, 0, 0};
     std::vector<std::pair<const Font*, FontStyle>> _digitFailures;
 };

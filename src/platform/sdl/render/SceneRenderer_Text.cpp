@@ -68,7 +68,7 @@ void SceneRenderer::DrawDigits(const DrawItem& item, const TextMesh& mesh, float
     const SDL_FPoint origin = LineOrigin(mesh.anchor, width, level.metrics);
     const float scale = mesh.characterSize / static_cast<float>(level.metrics.height);
     const float top = (origin.y + static_cast<float>(level.metrics.ascent)) * scale;
-    const SDL_Color color = ToSdl(item.color, p.gray);
+    const SDL_Color color = ToSdl(item.color, p.gray, p.fold);
     _batch.Use(_atlas.texture());
     float pen = origin.x;
     for (char c : mesh.text) {
@@ -92,5 +92,5 @@ void SceneRenderer::DrawLine(const DrawItem& item, const TextMesh& mesh, float l
     const float bottom = top - static_cast<float>(line->height) * scale;
     _batch.Use(line->texture);
     Quad(item.world, p, origin.x * scale, bottom, (origin.x + width) * scale, top,
-         {0.0f, 0.0f, 1.0f, 1.0f, 0.0f}, ToSdl(item.color, p.gray));
+         {0.0f, 0.0f, 1.0f, 1.0f, 0.0f}, ToSdl(item.color, p.gray, p.fold));
 }

@@ -183,14 +183,25 @@ private:
 };
 }  // namespace
 
+float SceneRenderer::InterfaceHalfWidth(const SDL_Rect& viewport) const {
+    return viewport.h > 0 ? static_cast<float>(viewport.w) * UIRoot::kHeight * 0.5f /
+                                static_cast<float>(viewport.h)
+                          : 0.0f;
+}
+
 void SceneRenderer::DrawInterface(const SDL_Rect& viewport) {
-    _ui.Build();
     if (UICamera::main() == nullptr || _ui.items().empty()) {
         return;  // no camera sees the interface
     }
     UIPainter painter(_batch, _atlas, _text, viewport, _outputScale);
-    for (const UIDrawItem& item : _ui.items()) {
-        const SDL_Color color = ToSdl(item.color, 0.0f);
+    const std::vector<UIDrawItem>& items = _ui.items();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const ColorFold& fold = _covers.After(i);
+        if (_covers.IsCover(i) || fold.hides()) {
+            continue;  // folded into the colors below it, or hidden by a later cover
+        }
+        const UIDrawItem& item = items[i];
+        const SDL_Color color = ToSdl(item.color, 0.0f, fold);
         if (const auto* label = dynamic_cast<const UILabel*>(item.widget)) {
             painter.Label(item, *label, color);
         } else if (const auto* sprite = dynamic_cast<const UISprite*>(item.widget)) {

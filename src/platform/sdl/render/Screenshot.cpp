@@ -1,8 +1,7 @@
 #include "platform/sdl/render/Screenshot.h"
 
-#include <SDL_image.h>
-
 #include "platform/log.h"
+#include "platform/sdl/render/PngFile.h"
 #include "platform/sdl/render/SceneRenderer.h"
 
 bool RenderSceneToSurface(SDL_Surface* target) {
@@ -27,21 +26,7 @@ bool RenderSceneToSurface(SDL_Surface* target) {
 }
 
 bool RenderSceneToPng(const std::string& path, int width, int height) {
-    if (width <= 0 || height <= 0) {
-        Log::Error("A screenshot needs a positive size");
-        return false;
-    }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (surface == nullptr) {
-        Log::Error(std::string("Cannot create a screenshot surface: ") + SDL_GetError());
-        return false;
-    }
-    bool ok = RenderSceneToSurface(surface);
-    if (ok && IMG_SavePNG(surface, path.c_str()) != 0) {
-        Log::Error("Cannot write the screenshot " + path + ": " + IMG_GetError());
-        ok = false;
-    }
-    SDL_FreeSurface(surface);
-    return ok;
+    return WritePng(
+        path, width, height, [](SDL_Surface& surface) { return RenderSceneToSurface(&surface); },
+        "screenshot");
 }

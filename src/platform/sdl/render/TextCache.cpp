@@ -77,7 +77,7 @@ TextCache::Entry& TextCache::Slot() {
 
 void TextCache::Rasterise(Entry& e) {
     ++_rasterised;
-    const FontFace& face = FontLookup::Styled(*e.font, e.style);
+    const FontFace& face = Fonts::Styled(*e.font, e.style);
     TTF_Font* font = _fonts.Get(face, _fonts.PointSizeFor(face, BucketPixels(e.bucket)));
     SDL_Surface* surface =
         font ? TTF_RenderUTF8_Blended(font, e.text.c_str(), SDL_Color{255, 255, 255, 255})

@@ -27,7 +27,7 @@ struct Measurer {
         }
     }
     float Width(const Font& font, FontStyle style, const std::string& text, float lineHeight) {
-        const FontFace& face = FontLookup::Styled(font, style);
+        const FontFace& face = Fonts::Styled(font, style);
         const float pixels = TextCache::BucketPixels(TextCache::BucketOf(lineHeight));
         TTF_Font* ttf = fonts->Get(face, fonts->PointSizeFor(face, pixels));
         int w = 0, h = 0;

@@ -1,13 +1,10 @@
-#include "platform/sdl/render/FontLookup.h"
+#include "platform/sdl/fonts/FontconfigFinder.h"
 
 #include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
-#include <deque>
-#include <memory>
 #include <optional>
-#include <utility>
-#include <vector>
+#include <string>
 
 namespace {
 struct Match {
@@ -20,18 +17,6 @@ struct Match {
     bool emboldened = false;
     bool slanted = false;
 };
-
-struct Registry {
-    std::vector<std::pair<std::string, std::unique_ptr<Font>>> byPattern;
-    std::deque<std::pair<std::pair<const Font*, FontStyle>, FontFace>> styled;  // stable refs
-    std::unique_ptr<Font> any;
-    bool anySearched = false;
-};
-
-Registry& State() {
-    static Registry registry;
-    return registry;
-}
 
 // fontconfig keeps what it parsed of its configuration until FcFini; freeing it at exit keeps
 // leak checkers quiet about a library that is in use for the whole run.
@@ -99,29 +84,25 @@ std::optional<Match> BestMatch(FcPattern* pattern, const std::string& requiredFa
     return match;
 }
 
-std::unique_ptr<Font> MakeFont(const Match& match) {
-    auto font = std::make_unique<Font>();
-    font->family = match.family;
-    font->file = match.file;
-    font->faceIndex = match.faceIndex;
-    return font;
+Font MakeFont(const Match& match) {
+    return Font{match.family, match.file, match.faceIndex};
 }
 
-std::unique_ptr<Font> FindUncached(const std::string& text) {
+std::optional<Font> FindFamily(const std::string& text) {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(text.c_str()));
     if (pattern == nullptr) {
-        return nullptr;
+        return std::nullopt;
     }
     const std::string family = StringOf(pattern, FC_FAMILY);
     const std::optional<Match> match = BestMatch(pattern, family);
-    return match ? MakeFont(*match) : nullptr;
+    return match ? std::optional<Font>(MakeFont(*match)) : std::nullopt;
 }
 
-std::unique_ptr<Font> FirstListedFont() {
+std::optional<Font> FirstListedFont() {
     FcPattern* all = FcPatternCreate();
     FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_FILE, FC_INDEX, nullptr);
     FcFontSet* set = FcFontList(nullptr, all, objects);
-    std::unique_ptr<Font> font;
+    std::optional<Font> font;
     for (int i = 0; set != nullptr && i < set->nfont && !font; ++i) {
         const std::string file = StringOf(set->fonts[i], FC_FILE);
         if (!file.empty()) {
@@ -137,10 +118,29 @@ std::unique_ptr<Font> FirstListedFont() {
     return font;
 }
 
-FontFace StyledUncached(const Font& font, FontStyle style) {
-    const bool bold = style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
-    const bool italic = style == FontStyle::Italic || style == FontStyle::BoldAndItalic;
-    FontFace face{font.file, font.faceIndex, bold, italic};
+}  // namespace
+
+void FontconfigFinder::Prepare() {
+    Ready();
+}
+
+std::optional<Font> FontconfigFinder::Find(const std::string& pattern) {
+    return Ready() ? FindFamily(pattern) : std::nullopt;
+}
+
+std::optional<Font> FontconfigFinder::Any() {
+    if (!Ready()) {
+        return std::nullopt;
+    }
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
+    const std::optional<Match> match = pattern ? BestMatch(pattern, {}) : std::nullopt;
+    return match ? std::optional<Font>(MakeFont(*match)) : FirstListedFont();
+}
+
+FontFace FontconfigFinder::Styled(const Font& font, FontStyle style) {
+    FontFace face = Fonts::Synthesised(font, style);
+    const bool bold = face.syntheticBold;
+    const bool italic = face.syntheticItalic;
     if ((!bold && !italic) || !Ready()) {
         return face;
     }
@@ -158,43 +158,4 @@ FontFace StyledUncached(const Font& font, FontStyle style) {
         face = {match->file, match->faceIndex, bold && !hasBold, italic && !hasItalic};
     }
     return face;
-}
-}  // namespace
-
-Font* Font::Find(const std::string& fontconfigPattern) {
-    Registry& s = State();
-    for (const auto& entry : s.byPattern) {
-        if (entry.first == fontconfigPattern) {
-            return entry.second.get();
-        }
-    }
-    std::unique_ptr<Font> font = Ready() ? FindUncached(fontconfigPattern) : nullptr;
-    s.byPattern.emplace_back(fontconfigPattern, std::move(font));
-    return s.byPattern.back().second.get();
-}
-
-Font* Font::AnyFont() {
-    Registry& s = State();
-    if (!s.anySearched && Ready()) {
-        s.anySearched = true;
-        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("sans-serif"));
-        const std::optional<Match> match = pattern ? BestMatch(pattern, {}) : std::nullopt;
-        s.any = match ? MakeFont(*match) : FirstListedFont();
-    }
-    return s.any.get();
-}
-
-const FontFace& FontLookup::Styled(const Font& font, FontStyle style) {
-    Registry& s = State();
-    for (const auto& entry : s.styled) {
-        if (entry.first.first == &font && entry.first.second == style) {
-            return entry.second;
-        }
-    }
-    s.styled.push_back({{&font, style}, StyledUncached(font, style)});
-    return s.styled.back().second;
-}
-
-void FontLookup::Prepare() {
-    Ready();
 }
