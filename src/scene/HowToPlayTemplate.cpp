@@ -9,6 +9,7 @@
 #include "look/ColorSet.h"
 #include "scene/AuthoredColor.h"
 #include "scene/FaderTemplate.h"
+#include "scene/IconGlyphs.h"
 #include "scene/WidgetTemplate.h"
 #include "ui/howtoplay/HowToPlay.h"
 #include "ui/howtoplay/HowToPlay_Ball.h"
@@ -54,18 +55,14 @@ constexpr float kTrackWidth = 6.0f;
 constexpr Vector2 kMenuButton{128.0f, 868.0f};
 
 // Icon-font chevrons.
-const char* const kGlyphUp = "\uE316";
-const char* const kGlyphDown = "\uE313";
-const char* const kGlyphLeft = "\uE314";
-const char* const kGlyphRight = "\uE315";
-const char* const kGlyphStar = "\uE838";
 
 enum class Side { Up, Down, Left, Right };
 
 // A chevron pointing to `side`, hanging outward from its position (a ball's rim) so it never
 // covers the disc.
 UISprite* MakeArrow(const std::string& name, Transform* page, Vector2 at, Side side) {
-    static const char* const glyphs[] = {kGlyphUp, kGlyphDown, kGlyphLeft, kGlyphRight};
+    static const char* const glyphs[] = {IconGlyphs::kUp, IconGlyphs::kDown, IconGlyphs::kLeft,
+                                         IconGlyphs::kRight};
     static const UIPivot pivots[] = {UIPivot::Bottom, UIPivot::Top, UIPivot::Right, UIPivot::Left};
     UISprite* arrow =
         MakeIcon(name, page, at, glyphs[static_cast<int>(side)], kArrowSize, kTextDepth);
@@ -252,7 +249,7 @@ HowToPlay_Initializer_07* BuildPage7(HowToPlay* popUp) {
     Transform* t = Own(p);
     p->_label_Guide = MakeGuide("_label_Guide", t, 200.0f);
     p->_label_Guide->fontSize = 56;
-    UISprite* star = MakeIcon("Star", t, {0.0f, -160.0f}, kGlyphStar, 280, kTextDepth);
+    UISprite* star = MakeIcon("Star", t, {0.0f, -160.0f}, IconGlyphs::kStar, 280, kTextDepth);
     AuthoredColor::Bind(star, &ColorSet::_Color_TextOrange);
     return p;
 }
@@ -275,7 +272,7 @@ void BuildPanel(HowToPlay* popUp) {
 
     // "Tap to continue": a chevron at the bottom right that breathes.
     UISprite* chevron =
-        MakeIcon("TapToContinue", t, {400.0f, -670.0f}, kGlyphRight, 56, kTextDepth);
+        MakeIcon("TapToContinue", t, {400.0f, -670.0f}, IconGlyphs::kRight, 56, kTextDepth);
     AuthoredColor::Bind(chevron, &ColorSet::_Color_TextGray);
     auto* breath = chevron->gameObject().AddComponent<UITweenAlpha>();
     breath->from = 0.4f;

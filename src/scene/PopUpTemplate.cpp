@@ -8,6 +8,7 @@
 #include "look/ColorSet.h"
 #include "scene/AuthoredColor.h"
 #include "scene/FaderTemplate.h"
+#include "scene/IconGlyphs.h"
 #include "scene/WidgetTemplate.h"
 #include "ui/popup/PopUpController_Imp.h"
 #include "ui/popup/PopUp_Pause.h"
@@ -47,7 +48,6 @@ constexpr float kPillOutline = 4.0f;
 constexpr Vector2 kOpenAt{0.0f, 0.0f};
 constexpr Vector2 kClosedAt{0.0f, -240.0f};
 
-const char* const kGlyphStar = "\uE838";
 constexpr int kStarSize = 64;
 constexpr float kStarSpacing = 84.0f;
 constexpr int kStarCount = 5;
@@ -204,7 +204,7 @@ PopUp_RequestRating* BuildRequestRating(Transform* parent) {
     for (int i = 0; i < kStarCount; ++i) {
         const float x = (static_cast<float>(i) - (kStarCount - 1) * 0.5f) * kStarSpacing;
         rating->_texture_Star_List.push_back(
-            MakeIcon("_texture_Star", own, {x, starsY}, kGlyphStar, kStarSize, kTextDepth));
+            MakeIcon("_texture_Star", own, {x, starsY}, IconGlyphs::kStar, kStarSize, kTextDepth));
     }
     return rating;
 }
