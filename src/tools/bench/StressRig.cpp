@@ -22,6 +22,7 @@ StressRig::StressRig()
 StressRig::~StressRig() {
     Scene::Clear();
     _renderer.reset();
+    System::Install(nullptr);  // the screen goes with the rig
 }
 
 bool StressRig::Open(std::string& error) {
