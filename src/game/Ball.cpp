@@ -2,6 +2,7 @@
 // hand-over and the per-step updates.
 #include "game/Ball.h"
 
+#include <limits>
 #include <utility>
 
 #include "game/BallOwner.h"
@@ -48,7 +49,10 @@ OwnerType Ball::OwnerTypeOf() const {
 }
 
 void Ball::PowerUp() {
-    Set_Power(_Power() + 1);
+    // Play stays far below the int range (see PlayLimits); the number stops there regardless.
+    if (_Power() < std::numeric_limits<int>::max()) {
+        Set_Power(_Power() + 1);
+    }
     WriteLabel();
     Refresh_PositionZ();
 }

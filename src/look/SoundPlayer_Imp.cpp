@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "look/SoundSynth.h"
+#include "platform/beside.h"
 #include "platform/startstate.h"
 
 SoundPlayer_Imp::~SoundPlayer_Imp() {
@@ -47,7 +48,7 @@ void SoundPlayer_Imp::SynthesiseClips() {
     // Pure arithmetic on samples, and the slowest part of start-up: the four run side by side.
     std::array<std::future<PcmClip>, 4> samples;
     for (size_t i = 0; i < fields.size(); ++i) {
-        samples[i] = std::async(std::launch::async, effects[i].synthesise);
+        samples[i] = StartBeside(effects[i].synthesise);
     }
     for (size_t i = 0; i < fields.size(); ++i) {
         synthesised[i] = std::make_unique<AudioClip>(samples[i].get().ToAudioClip());

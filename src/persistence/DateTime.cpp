@@ -1,21 +1,13 @@
 #include "persistence/DateTime.h"
 
 #include <algorithm>
-#include <chrono>
-#include <ctime>
+#include <cstdio>
+
+#include "platform/system.h"
 
 DateTime DateTime::Now() {
-    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    const int64_t utcTicks =
-        kUnixEpochTicks +
-        std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count() / 100;
-    const std::time_t seconds =
-        std::chrono::system_clock::to_time_t(std::chrono::system_clock::time_point(
-            std::chrono::duration_cast<std::chrono::seconds>(sinceEpoch)));
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const int64_t offsetTicks = static_cast<int64_t>(local.tm_gmtoff) * kTicksPerSecond;
-    return {std::clamp<int64_t>(utcTicks + offsetTicks, 0, kMaxTicks), Kind::Local};
+    // The backend's clock: the simulator's is virtual, so that its runs repeat exactly.
+    return {std::clamp<int64_t>(System::LocalClockTicks(), 0, kMaxTicks), Kind::Local};
 }
 
 std::optional<DateTime> DateTime::FromBinary(uint64_t raw) {
@@ -37,4 +29,25 @@ DateTime DateTime::AddDays(int32_t days) const {
     const int64_t span = std::clamp<int64_t>(days, -kMaxDays, kMaxDays) * kTicksPerDay;
     const int64_t ticks = std::clamp<int64_t>(_ticks + span, 0, kMaxTicks);
     return {ticks, _kind};
+}
+
+std::string DateTime::CompactText() const {
+    // Days since 0001-01-01 to a civil date (the proleptic Gregorian calendar's 400-year eras).
+    const int64_t days = _ticks / kTicksPerDay + 306;  // counted from 0000-03-01
+    const int64_t era = days / 146'097;
+    const int64_t dayOfEra = days - era * 146'097;
+    const int64_t yearOfEra =
+        (dayOfEra - dayOfEra / 1'460 + dayOfEra / 36'524 - dayOfEra / 146'096) / 365;
+    const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const int64_t monthIndex = (5 * dayOfYear + 2) / 153;  // March is 0
+    const int64_t day = dayOfYear - (153 * monthIndex + 2) / 5 + 1;
+    const int64_t month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
+    const int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    const int64_t seconds = (_ticks % kTicksPerDay) / kTicksPerSecond;
+    char text[128];
+    std::snprintf(text, sizeof text, "%04lld%02lld%02lldT%02lld%02lld%02lld",
+                  static_cast<long long>(year), static_cast<long long>(month),
+                  static_cast<long long>(day), static_cast<long long>(seconds / 3600),
+                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+    return text;
 }

@@ -6,6 +6,7 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 class DateTime {
 public:
@@ -28,6 +29,8 @@ public:
 
     int64_t Ticks() const { return _ticks; }
     Kind kind() const { return _kind; }
+    // "YYYYMMDDTHHMMSS": the date and time of day, in the calendar the ticks count in.
+    std::string CompactText() const;
     // Whole days later (earlier when negative), clamped to the representable range.
     DateTime AddDays(int32_t days) const;
 

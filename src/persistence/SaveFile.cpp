@@ -1,5 +1,6 @@
 #include "persistence/SaveFile.h"
 
+#include "persistence/SaveBounds.h"
 #include "persistence/SaveDataCodec.h"
 #include "persistence/SaveData_AC.h"
 #include "persistence/SaveData_PlayStatus.h"
@@ -11,28 +12,36 @@
 template <typename T>
 SaveFile::Loaded<T> SaveFile::Load(const std::string& path) {
     Loaded<T> loaded;
-    if (System::FileExists(path)) {
+    // Whatever stands at the name counts: a directory, FIFO or link is a bad save, not none.
+    if (System::KindOf(path) != System::FileKind::Missing) {
         loaded.status = Status::Defaulted;
-        const std::optional<std::vector<uint8_t>> bytes = System::ReadFile(path, kMaxBytes);
-        if (!bytes) {
+        const std::optional<std::vector<uint8_t>> bytes =
+            System::ReadFile(path, kMaxBytes, &loaded.reason);
+        if (bytes) {
+            SaveDataCodec::Decoded<T> decoded = SaveDataCodec::Decode<T>(*bytes);
+            std::string problem = decoded.record ? SaveBounds::Problem(*decoded.record) : "";
+            if (decoded.record && problem.empty()) {
+                loaded.status = Status::Ok;
+                loaded.record = std::move(decoded.record);
+                return loaded;
+            }
             loaded.reason =
-                "the file cannot be read or is larger than " + std::to_string(kMaxBytes) + " bytes";
-        } else if (SaveDataCodec::Decoded<T> decoded = SaveDataCodec::Decode<T>(*bytes);
-                   decoded.record) {
-            loaded.status = Status::Ok;
-            loaded.record = std::move(decoded.record);
-            return loaded;
-        } else {
-            loaded.reason = std::move(decoded.error);
+                decoded.record ? "a value no game reaches: " + problem : std::move(decoded.error);
         }
     }
     loaded.record = std::make_shared<T>();
     return loaded;
 }
 
-bool SaveFile::Store(const std::string& path, const SaveData& data) {
+bool SaveFile::Store(const std::string& path, const SaveData& data, std::string* failure) {
     const std::vector<uint8_t> bytes = SaveDataCodec::Encode(data);
-    return !bytes.empty() && System::WriteFileAtomic(path, bytes, true);
+    if (bytes.empty()) {
+        if (failure != nullptr) {
+            *failure = "the record is not one of the save classes";
+        }
+        return false;
+    }
+    return System::WriteFileAtomic(path, bytes, true, failure);
 }
 
 const char* SaveFile::StatusName(Status status) {

@@ -1,5 +1,7 @@
 // One save file on disk: loading it as the game does (missing, readable, or damaged and
-// replaced by defaults) and replacing it atomically.
+// replaced by defaults) and replacing it atomically. Damaged covers everything that is not a
+// sound record of the right class with values play can produce: an unreadable file, a
+// directory, FIFO or link at its name, a malformed stream, another class, impossible values.
 #pragma once
 
 #include <cstddef>
@@ -26,8 +28,10 @@ public:
     template <typename T>
     static Loaded<T> Load(const std::string& path);
     // Writes the record through a synced temporary file renamed over the old one, so that the
-    // file always holds the whole old or the whole new record. False when it could not.
-    static bool Store(const std::string& path, const SaveData& data);
+    // file always holds the whole old or the whole new record. False when it could not, with
+    // the reason in `failure` when given.
+    static bool Store(const std::string& path, const SaveData& data,
+                      std::string* failure = nullptr);
 
     static const char* StatusName(Status status);
 };

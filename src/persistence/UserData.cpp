@@ -5,8 +5,10 @@
 
 #include "persistence/AppConfig.h"
 #include "persistence/SaveFile.h"
+#include "persistence/UnreadableCopies.h"
 #include "platform/log.h"
 #include "platform/startstate.h"
+#include "platform/system.h"
 
 void UserData::Initialize() {
     _fileName_Dic.clear();
@@ -15,6 +17,9 @@ void UserData::Initialize() {
     _fileName_Dic.emplace(typeid(SaveData_PromoCondition), "PromoCondition");
     _fileName_Dic.emplace(typeid(SaveData_AC), "ac");
     _fileName_Dic.emplace(typeid(SaveData_PlayStatus), "p");
+    _unreadable.clear();
+    _writeFailures.Clear();
+    _failureNoticeShown = false;
     _progress = Load<SaveData_Progress>();
     _setting = Load<SaveData_Setting>();
     _promoCondition = Load<SaveData_PromoCondition>();
@@ -41,9 +46,12 @@ std::shared_ptr<T> UserData::Load() {
         Log::Error("Save data is not initialised; using defaults");
         return std::make_shared<T>();
     }
+    // A writer killed mid-save leaves its temporary file; this copy owns the folder now.
+    System::RemoveAbandonedTemporaries(*path);
     SaveFile::Loaded<T> loaded = SaveFile::Load<T>(*path);
     if (loaded.status == SaveFile::Status::Defaulted) {
         Log::Error("Cannot load save file " + *path + " (" + loaded.reason + "); using defaults");
+        _unreadable.insert(*path);
     }
     return std::move(loaded.record);
 }
@@ -54,9 +62,37 @@ void UserData::Save(const SaveData& data) {
         Log::Error("Save data is not initialised; the value is kept in memory only");
         return;
     }
-    if (!SaveFile::Store(*path, data)) {
-        Log::Error("Cannot write save file " + *path + "; the value is kept in memory");
+    std::string failure;
+    if (!MoveAsideUnreadable(*path, failure) || !SaveFile::Store(*path, data, &failure)) {
+        _writeFailures.Failed(*path, failure, DateTime::Now());
+        if (!_failureNoticeShown) {
+            _failureNoticeShown = true;
+            if (_callback_SaveFailed) {
+                _callback_SaveFailed();
+            }
+        }
+        return;
     }
+    _writeFailures.Succeeded(*path);
+}
+
+bool UserData::MoveAsideUnreadable(const std::string& path, std::string& failure) {
+    if (!_unreadable.contains(path)) {
+        return true;
+    }
+    if (System::KindOf(path) == System::FileKind::Missing) {
+        _unreadable.erase(path);  // gone meanwhile: nothing left to keep
+        return true;
+    }
+    const std::optional<std::string> copy =
+        UnreadableCopies::MoveAside(path, DateTime::Now(), &failure);
+    if (!copy) {
+        failure = "the unreadable file is kept, and cannot be moved aside: " + failure;
+        return false;
+    }
+    Log::Warning("Moved the unreadable save file " + path + " to " + *copy);
+    _unreadable.erase(path);
+    return true;
 }
 
 void UserData::Set_Score_Best(float value) {
@@ -128,4 +164,5 @@ const bool UserData::_startStateRegistered = StartState::Register(StartState::St
     _ac = std::make_shared<SaveData_AC>();
     _playStatus = std::make_shared<SaveData_PlayStatus>();
     _strBuilder.clear();
+    _callback_SaveFailed = nullptr;
 });

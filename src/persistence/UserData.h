@@ -4,16 +4,20 @@
 // killed. There is no deferred write and no write on exit.
 //
 // A missing file gives the record's defaults and creates nothing. A file that cannot be read,
-// is damaged or holds another class also gives defaults, with one error in the log; it is left
-// alone until the next set replaces it. A failed write is logged, and the value stays in memory
-// to be written with the whole record at the next set. Single-threaded, like the whole game.
+// is damaged, holds another class or values no game reaches also gives defaults, with one error
+// in the log; it is left alone until the next set, which first moves it aside (it is never
+// written over) and then writes the record. A failed write is logged (see SaveFailureLog), the
+// player is told once per run, and the value stays in memory to be written with the whole
+// record at the next set. Single-threaded, like the whole game.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "persistence/DateTime.h"
 #include "persistence/SaveData.h"
@@ -22,6 +26,7 @@
 #include "persistence/SaveData_Progress.h"
 #include "persistence/SaveData_PromoCondition.h"
 #include "persistence/SaveData_Setting.h"
+#include "persistence/SaveFailureLog.h"
 #include "records/PlayStatus.h"
 
 class UserData {
@@ -61,10 +66,16 @@ public:
     static std::shared_ptr<PlayStatus> _PlayStatus() { return _playStatus->_playStatus; }
     static void Set_PlayStatus(std::shared_ptr<PlayStatus> value);
 
+    // Called once per run, at the first write that fails, to tell the player; the game goes on.
+    static inline std::function<void()> _callback_SaveFailed;
+
 private:
     // The full path of the file registered for `type`, built in _strBuilder; null when the
     // class has no file or the save directory is not configured.
     static const std::string* BuildPath(const std::type_index& type);
+    // Before the first write over a file that failed to load: moves it aside. False, with the
+    // reason, when it stays (and must then not be written over).
+    static bool MoveAsideUnreadable(const std::string& path, std::string& failure);
 
     static inline std::unordered_map<std::type_index, std::string> _fileName_Dic;
     // Usable defaults even before Initialize, so an early reader cannot crash.
@@ -77,6 +88,10 @@ private:
     static inline std::shared_ptr<SaveData_PlayStatus> _playStatus =
         std::make_shared<SaveData_PlayStatus>();
     static inline std::string _strBuilder;
+    // Files that failed to load and still stand where the next write would go.
+    static inline std::unordered_set<std::string> _unreadable;
+    static inline SaveFailureLog _writeFailures;
+    static inline bool _failureNoticeShown = false;
     // Fresh records and no files again (see platform/startstate.h).
     static const bool _startStateRegistered;
 };

@@ -92,8 +92,12 @@ bool Renderer::isVisible() const {
     return enabled && drawnMaterial() != nullptr && gameObject().activeInHierarchy();
 }
 
-TrailRenderer::TrailRenderer() { State().trails.push_back(this); }
-TrailRenderer::~TrailRenderer() { std::erase(State().trails, this); }
+TrailRenderer::TrailRenderer() {
+    State().trails.push_back(this);
+}
+TrailRenderer::~TrailRenderer() {
+    std::erase(State().trails, this);
+}
 
 void TrailRenderer::SetTime(float seconds) {
     time = seconds;
@@ -183,4 +187,6 @@ Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
 const std::vector<Renderer*>& RenderRegistry::Renderers() {
     return State().renderers;
 }
-const std::vector<TrailRenderer*>& RenderRegistry::Trails() { return State().trails; }
+const std::vector<TrailRenderer*>& RenderRegistry::Trails() {
+    return State().trails;
+}

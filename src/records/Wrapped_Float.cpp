@@ -1,6 +1,6 @@
 #include "records/Wrapped_Float.h"
 
-#include <bit>
+#include "platform/bitcast.h"
 
 Wrapped_Float::Wrapped_Float(float value) {
     Set(value);
@@ -14,11 +14,11 @@ std::optional<Wrapped_Float> Wrapped_Float::FromStored(int32_t key, int32_t mask
 }
 
 float Wrapped_Float::Get() const {
-    return std::bit_cast<float>(LoadBits());
+    return BitCast<float>(LoadBits());
 }
 
 void Wrapped_Float::Set(float value) {
-    StoreBits(std::bit_cast<uint32_t>(value));
+    StoreBits(BitCast<uint32_t>(value));
 }
 
 void Wrapped_Float::Add(float amount) {
@@ -26,5 +26,5 @@ void Wrapped_Float::Add(float amount) {
 }
 
 void Wrapped_Float::Update(float value) {
-    RekeyBits(std::bit_cast<uint32_t>(value));
+    RekeyBits(BitCast<uint32_t>(value));
 }

@@ -7,6 +7,7 @@
 #include "platform/ui.h"
 #include "scene/GameOverTemplate.h"
 #include "scene/HowToPlayTemplate.h"
+#include "scene/IconGlyphs.h"
 #include "scene/MenuButtonRow.h"
 #include "scene/PopUpTemplate.h"
 #include "scene/ScoreTemplate.h"
@@ -33,9 +34,6 @@ constexpr float kSpacing = 136.0f;
 constexpr int kDepth = 100;
 
 constexpr const char* kIconFont = "Material Icons";
-constexpr const char* kGlyphHelp = "\xee\xa3\xbd";   // help_outline
-constexpr const char* kGlyphSound = "\xee\x81\x90";  // volume_up
-constexpr const char* kGlyphStar = "\xee\xa0\xb8";   // star (achievements)
 
 UISprite* AddSprite(GameObject& button, const char* name, UISprite::Shape shape, Vector2 size,
                     int depthStep) {
@@ -95,7 +93,7 @@ MenuButton_Pause* BuildPause(Transform* parent) {
 MenuButton_Sound* BuildSound(Transform* parent) {
     auto* sound = AddRoundButton<MenuButton_Sound>(parent, "_sound", 1);
     GameObject& object = sound->gameObject();
-    sound->_texture_Icon = AddGlyph(object, kGlyphSound);
+    sound->_texture_Icon = AddGlyph(object, IconGlyphs::kSound);
     // A diagonal bar across the speaker, from top left to bottom right.
     sound->_texture_Off = AddBar(object, "Off", {8.0f, kDiameter - 2.0f * kRing}, {0.0f, 0.0f});
     sound->_texture_Off->depth = kDepth + 3;
@@ -158,9 +156,10 @@ GUIController_Imp* BuildGUI() {
     gui->_pause = BuildPause(parent);
     gui->_sound = BuildSound(parent);
     gui->_leaderboard = BuildLeaderboard(parent);
-    gui->_howToPlay = BuildGlyphButton<MenuButton_HowToPlay>(parent, "_howToPlay", 3, kGlyphHelp);
+    gui->_howToPlay =
+        BuildGlyphButton<MenuButton_HowToPlay>(parent, "_howToPlay", 3, IconGlyphs::kHelp);
     gui->_achievement =
-        BuildGlyphButton<MenuButton_Achievement>(parent, "_achievement", 4, kGlyphStar);
+        BuildGlyphButton<MenuButton_Achievement>(parent, "_achievement", 4, IconGlyphs::kStar);
     BuildRow(parent, *gui);
     // Built last: the pop-up layer lies over every screen and button.
     gui->_popUp = BuildPopUps(parent);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "look/EasingCurve.h"
+#include "scene/IconGlyphs.h"
 #include "scene/WidgetTemplate.h"
 #include "ui/Director_GameOver.h"
 
@@ -36,8 +37,6 @@ constexpr float kRoundSpacing = 180.0f;
 constexpr int kRoundIconSize = 76;
 
 // Icon-font glyphs.
-const char* const kGlyphHome = "\uE88A";
-const char* const kGlyphReplay = "\uE042";
 
 // A height fraction from the top of the layout as a y of the centred layout.
 constexpr float FromTop(float fraction) {
@@ -51,6 +50,7 @@ UILabel* MakeLine(const std::string& name, Transform* parent, float fraction, in
 
 void BuildLines(Director_GameOver* screen, Transform* parent) {
     screen->_label_Title = MakeLine("_label_Title", parent, 0.30f, kTitleSize);
+    WidgetTemplate::MakeTitle(screen->_label_Title);
     screen->_label_FinalScore = MakeLine("_label_FinalScore", parent, 0.40f, kScoreSize);
     screen->_label_IsNewRecord = MakeLine("_label_IsNewRecord", parent, 0.47f, kRecordSize);
 
@@ -123,7 +123,7 @@ Round MakeRound(const std::string& field, const std::string& disc, const std::st
 
 void BuildRounds(Director_GameOver* screen, Transform* parent) {
     const Round home = MakeRound("BackToHome", "_texture_BackToHome", "_texture_Icon_Home",
-                                 kGlyphHome, -kRoundSpacing * 0.5f, parent);
+                                 IconGlyphs::kHome, -kRoundSpacing * 0.5f, parent);
     screen->_button_BackToHome = home.button;
     screen->_collider_BackToHome = home.hitArea;
     screen->_texture_BackToHome = home.disc;
@@ -131,7 +131,7 @@ void BuildRounds(Director_GameOver* screen, Transform* parent) {
     screen->_label_BackToHome = home.caption;
 
     const Round restart = MakeRound("Restart", "_texture_Restart", "_texture_Icon_Restart",
-                                    kGlyphReplay, kRoundSpacing * 0.5f, parent);
+                                    IconGlyphs::kReplay, kRoundSpacing * 0.5f, parent);
     screen->_button_Restart = restart.button;
     screen->_collider_Rastart = restart.hitArea;
     screen->_texture_Restart = restart.disc;

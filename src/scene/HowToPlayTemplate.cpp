@@ -9,6 +9,7 @@
 #include "look/ColorSet.h"
 #include "scene/AuthoredColor.h"
 #include "scene/FaderTemplate.h"
+#include "scene/IconGlyphs.h"
 #include "scene/WidgetTemplate.h"
 #include "ui/howtoplay/HowToPlay.h"
 #include "ui/howtoplay/HowToPlay_Ball.h"
@@ -41,6 +42,9 @@ constexpr float kFrameWidth = 8.0f;
 constexpr float kCornerRadius = 36.0f;
 constexpr int kTextWidth = 840;
 constexpr int kGuideSize = 42;
+// A little tighter than body text: the longest guides run to six lines between the title and
+// the picture.
+constexpr float kGuideSpacing = 1.15f;
 constexpr float kGuideY = 460.0f;
 constexpr float kBallDiameter = HowToPlay_Ball::kRadius * 2.0f;
 constexpr int kArrowSize = 96;
@@ -51,18 +55,14 @@ constexpr float kTrackWidth = 6.0f;
 constexpr Vector2 kMenuButton{128.0f, 868.0f};
 
 // Icon-font chevrons.
-const char* const kGlyphUp = "\uE316";
-const char* const kGlyphDown = "\uE313";
-const char* const kGlyphLeft = "\uE314";
-const char* const kGlyphRight = "\uE315";
-const char* const kGlyphStar = "\uE838";
 
 enum class Side { Up, Down, Left, Right };
 
 // A chevron pointing to `side`, hanging outward from its position (a ball's rim) so it never
 // covers the disc.
 UISprite* MakeArrow(const std::string& name, Transform* page, Vector2 at, Side side) {
-    static const char* const glyphs[] = {kGlyphUp, kGlyphDown, kGlyphLeft, kGlyphRight};
+    static const char* const glyphs[] = {IconGlyphs::kUp, IconGlyphs::kDown, IconGlyphs::kLeft,
+                                         IconGlyphs::kRight};
     static const UIPivot pivots[] = {UIPivot::Bottom, UIPivot::Top, UIPivot::Right, UIPivot::Left};
     UISprite* arrow =
         MakeIcon(name, page, at, glyphs[static_cast<int>(side)], kArrowSize, kTextDepth);
@@ -93,6 +93,7 @@ UILabel* MakeGuide(const std::string& name, Transform* page, float y) {
     UILabel* guide =
         MakeLabel(name, page, {0.0f, y}, kGuideSize, UIPivot::Center, kTextWidth, kTextDepth);
     guide->overflow = UILabel::Overflow::WrapLines;
+    guide->lineSpacing = kGuideSpacing;
     return guide;
 }
 
@@ -151,7 +152,7 @@ HowToPlay_Initializer_03* BuildPage3(HowToPlay* popUp) {
     auto* p = MakePage<HowToPlay_Initializer_03>(popUp, 3);
     Transform* t = Own(p);
     // The English guide runs to six lines: the picture starts below them.
-    p->_label_Guide_1 = MakeGuide("_label_Guide_1", t, 440.0f);
+    p->_label_Guide_1 = MakeGuide("_label_Guide_1", t, 420.0f);
     for (float x : {-220.0f, 0.0f, 220.0f}) {
         MakeTrack(t, {x, 260.0f}, {x, -620.0f});
     }
@@ -180,7 +181,7 @@ HowToPlay_Initializer_03* BuildPage3(HowToPlay* popUp) {
 HowToPlay_Initializer_04* BuildPage4(HowToPlay* popUp) {
     auto* p = MakePage<HowToPlay_Initializer_04>(popUp, 4);
     Transform* t = Own(p);
-    p->_label_Guide_1 = MakeGuide("_label_Guide_1", t, 525.0f);
+    p->_label_Guide_1 = MakeGuide("_label_Guide_1", t, 505.0f);
     p->_label_Guide_2 = MakeGuide("_label_Guide_2", t, 110.0f);
     for (float y : {370.0f, 240.0f, -90.0f, -260.0f, -430.0f}) {
         MakeTrack(t, {-420.0f, y}, {420.0f, y});
@@ -248,7 +249,7 @@ HowToPlay_Initializer_07* BuildPage7(HowToPlay* popUp) {
     Transform* t = Own(p);
     p->_label_Guide = MakeGuide("_label_Guide", t, 200.0f);
     p->_label_Guide->fontSize = 56;
-    UISprite* star = MakeIcon("Star", t, {0.0f, -160.0f}, kGlyphStar, 280, kTextDepth);
+    UISprite* star = MakeIcon("Star", t, {0.0f, -160.0f}, IconGlyphs::kStar, 280, kTextDepth);
     AuthoredColor::Bind(star, &ColorSet::_Color_TextOrange);
     return p;
 }
@@ -265,13 +266,13 @@ void BuildPanel(HowToPlay* popUp) {
 
     popUp->_label_Title =
         MakeLabel("_label_Title", t, {0.0f, 650.0f}, 64, UIPivot::Center, kTextWidth, kTextDepth);
-    popUp->_label_Title->fontStyle = FontStyle::Bold;
+    WidgetTemplate::MakeTitle(popUp->_label_Title);
     popUp->_label_PhaseNumber =
         MakeLabel("_label_PhaseNumber", t, {0.0f, -670.0f}, 36, UIPivot::Center, 200, kTextDepth);
 
     // "Tap to continue": a chevron at the bottom right that breathes.
     UISprite* chevron =
-        MakeIcon("TapToContinue", t, {400.0f, -670.0f}, kGlyphRight, 56, kTextDepth);
+        MakeIcon("TapToContinue", t, {400.0f, -670.0f}, IconGlyphs::kRight, 56, kTextDepth);
     AuthoredColor::Bind(chevron, &ColorSet::_Color_TextGray);
     auto* breath = chevron->gameObject().AddComponent<UITweenAlpha>();
     breath->from = 0.4f;

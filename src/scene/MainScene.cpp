@@ -3,7 +3,9 @@
 #include "app/Main.h"
 #include "game/BallMergeDirector.h"
 #include "game/InGame_Imp.h"
+#include "persistence/UserData.h"
 #include "platform/scene.h"
+#include "platform/system.h"
 #include "scene/FaderTemplate.h"
 #include "scene/GUITemplate.h"
 #include "scene/InGameTemplate.h"
@@ -11,6 +13,7 @@
 #include "services/WebViewController.h"
 #include "ui/AppShell.h"
 #include "ui/GUIController_Imp.h"
+#include "ui/NoticeText.h"
 
 namespace {
 // The interface's calls up into the application shell.
@@ -23,10 +26,18 @@ void WireAppShell() {
     AppShell::BackToHome = Main::BackToHome;
     AppShell::LogIn_and_PostHighScore = Main::LogIn_and_PostHighScore;
 }
+
+// A save that cannot be written is told to the player once, in the device's language.
+void WireSaveFailureNotice() {
+    UserData::_callback_SaveFailed = [] {
+        System::ShowNotice(NoticeText::SaveFailed(System::systemLanguage()));
+    };
+}
 }  // namespace
 
 GameObject* BuildMainScene() {
     WireAppShell();
+    WireSaveFailureNotice();
     GameObject* root = GameObject::Create("Main");
     Main* main = root->AddComponent<Main>();
     BuildResourceHolders(nullptr);

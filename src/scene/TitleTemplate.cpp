@@ -4,6 +4,7 @@
 
 #include "look/ColorSet.h"
 #include "scene/AuthoredColor.h"
+#include "scene/IconGlyphs.h"
 #include "scene/WidgetTemplate.h"
 #include "ui/Director_Title.h"
 
@@ -23,10 +24,6 @@ constexpr float FromTop(float fraction) {
 }
 
 // Icon-font glyphs.
-const char* const kGlyphFacebook = "\uF234";
-const char* const kGlyphStar = "\uE838";
-const char* const kGlyphShare = "\uE80D";
-const char* const kGlyphApps = "\uE5C3";
 
 // The screen lies over the prepared field, whose frame is at the same place in layout units on
 // every screen (±528 high inside its lines, the full 1280 wide) with the player's ball resting
@@ -83,6 +80,7 @@ void BuildLogo(Transform* parent) {
     const float y = FromTop(kLogoAt);
     UILabel* logo = MakeLabel("Logo", parent, {0.0f, y}, 170, UIPivot::Center, 1000, kBackDepth);
     logo->text = "PLIMBO";
+    WidgetTemplate::MakeTitle(logo, TitleFace::Face::Latin);
     AuthoredColor::Bind(logo, &ColorSet::_Color_ButtonFrame);
     struct Ball {
         AuthoredColor::Getter color;
@@ -120,7 +118,8 @@ void BuildPlay(Director_Title* title, Transform* parent) {
 }
 
 void BuildRows(Director_Title* title, Transform* parent) {
-    const Row facebook = MakeRow("FacebookPage", parent, FromTop(kRowsAt[0]), kGlyphFacebook);
+    const Row facebook =
+        MakeRow("FacebookPage", parent, FromTop(kRowsAt[0]), IconGlyphs::kFacebook);
     title->_button_FacebookPage = facebook.button;
     // The social page's disc is not one of the screen's fields; it wears the network's blue.
     facebook.disc->gameObject().name = "FacebookPage_Disc";
@@ -128,13 +127,13 @@ void BuildRows(Director_Title* title, Transform* parent) {
     title->_texture_FacebookPage_Icon = facebook.icon;
     title->_label_FacebookPage = facebook.caption;
 
-    const Row rating = MakeRow("Rating", parent, FromTop(kRowsAt[1]), kGlyphStar);
+    const Row rating = MakeRow("Rating", parent, FromTop(kRowsAt[1]), IconGlyphs::kStar);
     title->_button_Rating = rating.button;
     title->_texture_Rating = rating.disc;
     title->_texture_Rating_Icon = rating.icon;
     title->_label_Rating = rating.caption;
 
-    const Row share = MakeRow("Share", parent, FromTop(kRowsAt[2]), kGlyphShare);
+    const Row share = MakeRow("Share", parent, FromTop(kRowsAt[2]), IconGlyphs::kShare);
     title->_button_Share = share.button;
     title->_texture_Share = share.disc;
     title->_texture_Share_Icon = share.icon;
@@ -143,7 +142,7 @@ void BuildRows(Director_Title* title, Transform* parent) {
 
 // Prepared below the share row and hidden by the screen's Initialize.
 void BuildCatalogue(Director_Title* title, Transform* parent) {
-    const Row catalogue = MakeRow("Catalogue", parent, FromTop(kRowsAt[3]), kGlyphApps);
+    const Row catalogue = MakeRow("Catalogue", parent, FromTop(kRowsAt[3]), IconGlyphs::kApps);
     title->_button_Catalogue = catalogue.button;
     title->_texture_Catalogue = catalogue.disc;
     title->_texture_Catalogue_Icon = catalogue.icon;

@@ -1,6 +1,6 @@
-// SetCipher rounds in decimal, on the digits std::to_chars gives for the float: to_chars
-// neither reads the locale nor depends on the C library's printf rounding, and working on the
-// digits makes a written tie (2.5, 0.125, 1.005) round up as people expect.
+// SetCipher rounds in decimal, on the shortest digits that read back as the float (those of
+// std::to_chars): they depend neither on the locale nor on the C library's printf rounding, and
+// working on the digits makes a written tie (2.5, 0.125, 1.005) round up as people expect.
 #include "services/StringUtil.h"
 
 #include <charconv>
@@ -8,6 +8,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/floattext.h"
 #include "platform/log.h"
 
 namespace {
@@ -19,25 +20,9 @@ struct DecimalDigits {
 };
 
 DecimalDigits ShortestDigits(float number) {
-    char buffer[64];
-    const std::to_chars_result r =
-        std::to_chars(buffer, buffer + sizeof buffer, number, std::chars_format::scientific);
-    const std::string_view text(buffer, static_cast<size_t>(r.ptr - buffer));
-    DecimalDigits d;
-    const size_t e = text.find('e');
-    for (char c : text.substr(0, e)) {
-        if (c == '-') {
-            d.negative = true;
-        } else if (c != '.') {
-            d.digits.push_back(c);
-        }
-    }
-    // to_chars writes "e+05"; from_chars takes no "+".
-    const size_t power = text[e + 1] == '+' ? e + 2 : e + 1;
-    int exponent = 0;
-    std::from_chars(text.data() + power, text.data() + text.size(), exponent);
-    d.lastDigitPower = exponent - static_cast<int>(d.digits.size()) + 1;
-    return d;
+    const FloatText::Digits shortest = FloatText::Shortest(number);
+    return {shortest.negative, shortest.digits,
+            shortest.exponent - static_cast<int>(shortest.digits.size()) + 1};
 }
 
 // Adds one to a string of decimal digits.

@@ -51,7 +51,7 @@ Task::~Task() {
 }
 
 void Task::Release() noexcept {
-    const Handle handle = std::exchange(_handle, {});
+    Handle handle = std::exchange(_handle, {});
     if (!handle) {
         return;
     }
@@ -67,7 +67,7 @@ uint64_t Task::Id() const {
 }
 
 bool Task::MoveNext() {
-    const Handle handle = _handle;
+    Handle handle = _handle;  // mutable: older libraries resume only through one
     if (!handle || handle.done()) {
         return false;
     }

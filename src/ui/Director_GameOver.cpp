@@ -119,13 +119,12 @@ Task Director_GameOver::Thread_Fade(std::vector<FadeTarget> targets, float durat
 }
 
 Task Director_GameOver::Thread_Wait(float duration) {
-    float elapsed = 0.0f;
-    for (;;) {
-        elapsed += Time::unscaledDeltaTime();
-        if (!(elapsed < duration)) {
-            break;
-        }
+    // A loop with its test at the top: clang 14 fails to split the same coroutine written as
+    // an endless loop with a break.
+    float elapsed = Time::unscaledDeltaTime();
+    while (elapsed < duration) {
         co_yield nullptr;
+        elapsed += Time::unscaledDeltaTime();
     }
 }
 

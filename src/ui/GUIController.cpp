@@ -1,11 +1,11 @@
 #include "ui/GUIController.h"
 
-#include <charconv>
 #include <string>
 
 #include "look/FontHolder.h"
 #include "look/SoundPlayer.h"
 #include "persistence/UserData.h"
+#include "platform/floattext.h"
 #include "platform/log.h"
 #include "platform/time.h"
 #include "platform/ui.h"
@@ -20,13 +20,6 @@
 #include "ui/popup/PopUpController_Imp.h"
 
 namespace {
-// The shortest text that reads back as the same float, as the log lines print numbers.
-std::string FloatText(float value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
 void ShowObject(Component* component, bool shown) {
     if (component != nullptr) {
         component->gameObject().SetActive(shown);
@@ -195,8 +188,9 @@ void GUIController::Reset() {
 // While the game is paused the scaled wait stands still, so no banner is requested then.
 Routine GUIController::ADTimeInterval() {
     for (;;) {
-        Log::Info("RealTime = " + FloatText(Time::time()) +
-                  " / IntervalTime = " + FloatText(AdControllerByTDI::intervalTime));
+        // The shortest text that reads back as the same float.
+        Log::Info("RealTime = " + FloatText::Text(Time::time()) +
+                  " / IntervalTime = " + FloatText::Text(AdControllerByTDI::intervalTime));
         AdControllerByTDI::SetADBannerbyTDI();
         co_yield WaitSeconds{AdControllerByTDI::intervalTime};
     }

@@ -157,10 +157,10 @@ TEST(SaveDataCodec, ProgressExampleIsByteIdentical) {
 
 TEST(SaveDataCodec, SimpleRecordsRoundTrip) {
     SaveData_Progress progress;
-    progress._score_Best = 3.75e7f;
+    progress._score_Best = 98765.25f;
     EXPECT_EQ(SaveDataCodec::Decode<SaveData_Progress>(SaveDataCodec::Encode(progress))
                   .record->_score_Best,
-              3.75e7f);
+              98765.25f);
 
     for (const bool flag : {false, true}) {
         SaveData_Setting setting;

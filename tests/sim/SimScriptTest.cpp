@@ -59,6 +59,10 @@ TEST(SimScriptCompileTest, EachBadLineIsReportedWithItsNumber) {
         {"key f1", "\"f1\" is not a key"},
         {"focus yes", "\"yes\" is not 0 or 1: focus 0|1"},
         {"pause 2", "\"2\" is not 0 or 1: pause 0|1"},
+        {"frames 600000001", "\"600000001\" is more than 600000000: frames N"},
+        {"frames 99999999999999999999", "is not a whole number"},
+        {"wait 1e308", "\"1e308\" is more than 10000000 seconds"},
+        {"autoplay 600000001", "is more than 600000000"},
     };
     for (const Case& c : cases) {
         const Compiled result = Compile("frames 1\n\n" + std::string(c.line) + "\n");
@@ -66,6 +70,13 @@ TEST(SimScriptCompileTest, EachBadLineIsReportedWithItsNumber) {
         EXPECT_NE(result.errors.find("t.sim:3: "), std::string::npos) << result.errors;
         EXPECT_NE(result.errors.find(c.message), std::string::npos) << result.errors;
     }
+    // A line past the length limit ends the reading there: a stream without line ends (a
+    // device, a binary file) cannot fill memory.
+    const Compiled endless = Compile("frames 1\n" + std::string(100000, 'x'));
+    EXPECT_FALSE(endless.ok);
+    EXPECT_NE(endless.errors.find("t.sim:2: the line is longer than 4096 characters"),
+              std::string::npos)
+        << endless.errors;
     const Compiled two = Compile("bad\nframes 1\nworse 2\n");
     EXPECT_EQ(std::count(two.errors.begin(), two.errors.end(), '\n'), 2) << two.errors;
     EXPECT_NE(two.errors.find("t.sim:3:"), std::string::npos);

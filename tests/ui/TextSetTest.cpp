@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "TextKeys.h"
+#include "ui/TextKeys.h"
 #include "ui/TextSet.h"
 
 namespace {

@@ -3,7 +3,6 @@
 // nests, so walking, printing or destroying a stream never recurses, however deep the graph.
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "persistence/nrbf/NrbfTypes.h"
+#include "platform/bitcast.h"
 
 namespace nrbf {
 
@@ -40,8 +40,8 @@ struct Value {
     }
     int64_t AsInt64() const { return static_cast<int64_t>(bits); }
     uint64_t AsUInt64() const { return bits; }
-    float AsSingle() const { return std::bit_cast<float>(static_cast<uint32_t>(bits)); }
-    double AsDouble() const { return std::bit_cast<double>(bits); }
+    float AsSingle() const { return BitCast<float>(static_cast<uint32_t>(bits)); }
+    double AsDouble() const { return BitCast<double>(bits); }
     bool AsBoolean() const { return bits != 0; }
     int32_t ReferenceId() const { return static_cast<int32_t>(static_cast<uint32_t>(bits)); }
 };

@@ -344,6 +344,10 @@ bool RecordReader::ReadLibraryId(int32_t& id, const char* what) {
 
 bool RecordReader::RegisterObject(Object&& object, int32_t id, bool mayBeNegative, size_t& index) {
     const size_t at = object.offset + 1;
+    if (_stream.objects.size() >= _limits.maxObjects) {
+        return Fail(ErrorCode::LimitExceeded, object.offset,
+                    "more than " + std::to_string(_limits.maxObjects) + " objects");
+    }
     if (id == 0 || (id < 0 && !mayBeNegative)) {
         return Fail(ErrorCode::BadId, at,
                     "object id " + std::to_string(id) + " is not allowed here");

@@ -30,6 +30,7 @@ namespace nrbf {
 struct Limits {
     uint64_t maxArrayItems = uint64_t{1} << 24;  // items of one array, all dimensions together
     int32_t maxRank = 32;
+    uint64_t maxObjects = uint64_t{1} << 24;  // class, array and string objects of the stream
 };
 
 struct DecodeResult {

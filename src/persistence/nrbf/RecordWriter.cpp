@@ -1,6 +1,6 @@
 #include "persistence/nrbf/RecordWriter.h"
 
-#include <bit>
+#include "platform/bitcast.h"
 
 namespace nrbf {
 
@@ -156,7 +156,7 @@ void RecordWriter::Utf8Char(uint32_t codePoint) {
 }
 
 void RecordWriter::Single(float value) {
-    Fixed(std::bit_cast<uint32_t>(value), 4);
+    Fixed(BitCast<uint32_t>(value), 4);
 }
 
 void RecordWriter::Text(std::string_view text) {

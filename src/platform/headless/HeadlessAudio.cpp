@@ -4,9 +4,10 @@
 #include <cmath>
 
 std::vector<AudioPlayRecord> HeadlessAudio::TakeNewPlays() {
-    std::vector<AudioPlayRecord> fresh(_plays.begin() + static_cast<std::ptrdiff_t>(_taken),
+    const uint64_t untaken = std::min<uint64_t>(_playCount - _takenCount, _plays.size());
+    std::vector<AudioPlayRecord> fresh(_plays.end() - static_cast<std::ptrdiff_t>(untaken),
                                        _plays.end());
-    _taken = _plays.size();
+    _takenCount = _playCount;
     return fresh;
 }
 
@@ -23,6 +24,10 @@ void HeadlessAudio::Play(AudioSource& source, float delaySeconds) {
     const AudioClip& clip = *source.clip;
     const float delay = delaySeconds > 0.0f ? delaySeconds : 0.0f;
     _plays.push_back({clip.name, source.volume, source.pitch, delay, source.loop, _clock.ticks()});
+    ++_playCount;
+    if (_plays.size() > kKeptPlays) {
+        _plays.pop_front();
+    }
     // A pitch of zero holds the sound still: it never reaches its end.
     const bool endless = source.loop || !(std::fabs(source.pitch) > 0.0f);
     const int64_t delayTicks = std::llround(static_cast<double>(delay) *

@@ -1,9 +1,11 @@
-// Audio that only records: every play call is kept (clip, volume, pitch, delay, when), and a
-// source counts as playing from its call until its delay plus the clip's length at its pitch
-// have passed on the virtual clock (a looping source until it is stopped).
+// Audio that only records: the latest play calls are kept (clip, volume, pitch, delay, when)
+// and every one is counted, so a run of any length holds a bounded record; a source counts as
+// playing from its call until its delay plus the clip's length at its pitch have passed on the
+// virtual clock (a looping source until it is stopped).
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -23,9 +25,14 @@ class HeadlessAudio : public AudioBackend {
 public:
     explicit HeadlessAudio(const VirtualClock& clock) : _clock(clock) {}
 
-    // Every play call so far, oldest first.
-    const std::vector<AudioPlayRecord>& plays() const { return _plays; }
-    // The play calls since the previous call of this function.
+    // Far more than any dump or test looks back on; the record stops growing here.
+    static constexpr size_t kKeptPlays = 4096;
+
+    // The latest play calls (at most kKeptPlays), oldest first.
+    const std::deque<AudioPlayRecord>& plays() const { return _plays; }
+    // Every play call so far, kept or not.
+    uint64_t playCount() const { return _playCount; }
+    // The kept play calls since the previous call of this function.
     std::vector<AudioPlayRecord> TakeNewPlays();
     float masterVolume() const { return _masterVolume; }
 
@@ -44,8 +51,9 @@ private:
     static int64_t SoundingTicks(const AudioClip& clip, float pitch);
 
     const VirtualClock& _clock;
-    std::vector<AudioPlayRecord> _plays;
-    size_t _taken = 0;
+    std::deque<AudioPlayRecord> _plays;
+    uint64_t _playCount = 0;
+    uint64_t _takenCount = 0;  // plays counted when TakeNewPlays last ran
     std::vector<Voice> _voices;
     float _masterVolume = 1.0f;
 };

@@ -23,3 +23,17 @@ void HeadlessSystem::SetDataDirectory(const std::string& directory) {
         _settings.dataDirectory.push_back('/');
     }
 }
+
+void HeadlessSystem::SetWallClock(int64_t startTicks, const VirtualClock& clock) {
+    _wallClockStart = startTicks;
+    _wallClock = &clock;
+}
+
+int64_t HeadlessSystem::LocalClockTicks() const {
+    if (_wallClock == nullptr) {
+        return SystemBackend::LocalClockTicks();
+    }
+    // The virtual clock counts 1.2e9 ticks a second, the wall clock 1e7.
+    constexpr int64_t kPerWallTick = TimeControl::kTicksPerSecond / 10'000'000;
+    return _wallClockStart + _wallClock->ticks() / kPerWallTick;
+}

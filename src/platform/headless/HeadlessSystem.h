@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/VirtualClock.h"
 #include "platform/system.h"
 
 struct HeadlessSystemSettings {
@@ -31,6 +32,9 @@ public:
     const std::vector<std::string>& notices() const { return _notices; }
     const std::vector<SleepTimeout>& sleepTimeouts() const { return _sleepTimeouts; }
     int quitCalls() const { return _quitCalls; }
+    // From now on the wall clock reads `startTicks` (100-nanosecond ticks since 0001-01-01,
+    // local) plus the virtual time of `clock`, which must outlive this backend.
+    void SetWallClock(int64_t startTicks, const VirtualClock& clock);
 
     SystemLanguage Language() const override { return _settings.language; }
     RuntimePlatform Platform() const override { return _settings.platform; }
@@ -46,6 +50,8 @@ public:
     void SetClipboardText(const std::string& text) override { _clipboardTexts.push_back(text); }
     bool SyncsWrites() const override { return _settings.syncWrites; }
     void ShowNotice(const std::string& text) override { _notices.push_back(text); }
+    // The virtual wall clock once set, the real one before.
+    int64_t LocalClockTicks() const override;
 
 private:
     HeadlessSystemSettings _settings;
@@ -54,4 +60,6 @@ private:
     std::vector<std::string> _notices;
     std::vector<SleepTimeout> _sleepTimeouts;
     int _quitCalls = 0;
+    int64_t _wallClockStart = 0;
+    const VirtualClock* _wallClock = nullptr;
 };

@@ -6,11 +6,13 @@
 #include <string>
 #include <thread>
 
+#include "platform/beside.h"
 #include "platform/font.h"
 #include "platform/log.h"
 #include "platform/sdl/ScreenNotice.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlOverlay.h"
+#include "platform/sdl/VideoDriverCheck.h"
 #include "platform/sdl/WindowSize.h"
 #include "platform/sdl/render/SceneRenderer.h"
 #include "platform/time.h"
@@ -25,7 +27,7 @@ void LogSdlError(const char* what) {
 }
 }  // namespace
 
-SdlHost::SdlHost() {
+SdlHost::SdlHost(Pacing pacing) : _pacing(pacing) {
     _frameTouches.reserve(TouchTracker::kMaxTouches);
 }
 
@@ -42,12 +44,19 @@ bool SdlHost::Open() {
         return false;
     }
     _sdlStarted = true;
+    if (!VideoDriverCheck::Usable(SDL_GetCurrentVideoDriver(), SDL_getenv("SDL_VIDEODRIVER"))) {
+        Log::Error(std::string("No display to show the game on (SDL's video driver is ") +
+                   SDL_GetCurrentVideoDriver() +
+                   "): set DISPLAY or WAYLAND_DISPLAY, or name a driver in SDL_VIDEODRIVER");
+        Close();
+        return false;
+    }
     // Work that needs no renderer runs while SDL opens the window: the atlas's pictures, and
     // fontconfig's start, which the scene's first font lookup would otherwise wait for. Only
     // after SDL_Init: once a process has threads, every character the C library reads is
     // locked, and X11's input-method set-up reads its Compose table one character at a time.
-    std::future<Atlas> atlas = std::async(std::launch::async, [] { return Atlas(); });
-    std::future<void> fontsReady = std::async(std::launch::async, Fonts::Prepare);
+    std::future<Atlas> atlas = StartBeside([] { return Atlas(); });
+    std::future<void> fontsReady = StartBeside(Fonts::Prepare);
     if (!CreateWindow(atlas)) {
         Close();
         return false;
@@ -184,7 +193,9 @@ void SdlHost::EndFrame() {
         _limiter = FrameLimiter(FrameClock::kFrameTicks);
         return;
     }
-    WaitForDeadline(_limiter.Deadline(NowTicks()));
+    if (_pacing == Pacing::Limiter) {
+        WaitForDeadline(_limiter.Deadline(NowTicks()));
+    }
 }
 
 // Sleeps, never spins: a late wake-up costs a fraction of a millisecond of one frame, and the

@@ -40,7 +40,11 @@ class SdlHost : public HostPlatform {
 public:
     static constexpr const char* kTitle = "PLIMBO";
 
-    SdlHost();
+    // Who keeps frames to 60 a second: the host's own limiter after each present, or whoever
+    // calls the loop (the browser's frame callback).
+    enum class Pacing { Limiter, Caller };
+
+    explicit SdlHost(Pacing pacing = Pacing::Limiter);
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;
     ~SdlHost() override;
@@ -125,6 +129,7 @@ private:
     ButtonLatch _buttons;
     KeyPressQueue _keys;
 
+    Pacing _pacing;
     FrameClock _clock{1, 0};
     FrameLimiter _limiter{FrameClock::kFrameTicks};
 

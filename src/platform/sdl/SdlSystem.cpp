@@ -120,3 +120,11 @@ void SdlSystem::SetClipboardText(const std::string& text) {
         Log::Warning(std::string("Cannot set the clipboard: ") + SDL_GetError());
     }
 }
+
+void SdlSystem::ShowAlreadyRunning(const std::string& text) const {
+    Log::Error(text + " (the data folder " + _dataPath + " is in use)");
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "PLIMBO", text.c_str(), nullptr) !=
+        0) {
+        Log::Warning(std::string("Cannot show a message box: ") + SDL_GetError());
+    }
+}

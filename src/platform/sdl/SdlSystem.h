@@ -29,6 +29,9 @@ public:
     void SetNoticeDisplay(std::function<void(const std::string&)> display) {
         _noticeDisplay = std::move(display);
     }
+    // Tells the player, in a message box (or in the log without a display), that another copy
+    // of the game uses the data folder.
+    void ShowAlreadyRunning(const std::string& text) const;
 
     // The user's preferred locale as a language: the desktop's preferred locales first, then
     // LC_ALL, LC_MESSAGES and LANG.

@@ -277,7 +277,7 @@ public:
             s.balls = s.balls * 31 + chain->_ball_List.size();
             ++s.chains;
         }
-        s.sounds = _audio.plays().size();
+        s.sounds = static_cast<size_t>(_audio.playCount());
         struct stat file {};
         if (stat(_snapshotPath.c_str(), &file) == 0) {
             s.snapshotStamp = static_cast<int64_t>(file.st_mtim.tv_sec) * 1'000'000'000 +

@@ -88,10 +88,10 @@ IconScene::~IconScene() {
 void IconScene::BuildCamera() {
     GameObject* object = GameObject::Create("Main Camera");
     object->transform().localPosition = Vector3(0.0f, 0.0f, -10.0f);
-    Camera* camera = object->AddComponent<Camera>();
-    camera->isMain = true;
-    camera->orthographicSize = kViewWidth * 0.5f;  // the picture is square
-    camera->backgroundColor = ColorSet::_Color_Background();
+    _camera = object->AddComponent<Camera>();
+    _camera->isMain = true;
+    _camera->orthographicSize = kViewWidth * 0.5f;  // the picture is square
+    _camera->backgroundColor = ColorSet::_Color_Background();
 }
 
 Ball* IconScene::MakeBall(int power, float x, float y) {
@@ -107,6 +107,14 @@ IconImage IconScene::DrawIcon(int size) {
     if (!image.empty()) {
         IconFrame(size).Apply(image, ColorSet::_Color_Line());
     }
+    return image;
+}
+
+IconImage IconScene::DrawMaskableIcon(int size) {
+    // The same picture seen from further away, so that it fits the safe zone.
+    _camera->orthographicSize = kViewWidth * 0.5f / kMaskableSafeZone;
+    IconImage image = Render(size * kSupersampling).Downsample(kSupersampling);
+    _camera->orthographicSize = kViewWidth * 0.5f;
     return image;
 }
 

@@ -8,6 +8,7 @@
 
 class Ball;
 class BallOwner;
+class Camera;
 
 class IconScene {
 public:
@@ -19,6 +20,9 @@ public:
     // The finished icon, size x size: the scene drawn kSupersampling times larger, shrunk,
     // and framed. An empty picture (logged) on failure.
     IconImage DrawIcon(int size);
+    // The icon for launchers that cut their own shape out of it: no frame, the background to
+    // every edge, the balls inside the central circle every shape keeps.
+    IconImage DrawMaskableIcon(int size);
     // The scene drawn size x size pixels, opaque; an empty picture (logged) on failure.
     IconImage Render(int size);
 
@@ -27,6 +31,8 @@ public:
 
     // World units across the square picture, and the balls of the picture.
     static constexpr float kViewWidth = 7.0f;
+    // The diameter of that circle, as a share of the side.
+    static constexpr float kMaskableSafeZone = 0.8f;
     Ball* merging() const { return _merging; }
     Ball* target() const { return _target; }
 
@@ -35,6 +41,7 @@ private:
     Ball* MakeBall(int power, float x, float y);
 
     HeadlessSystem _system;
+    Camera* _camera = nullptr;
     BallOwner* _owner = nullptr;
     Ball* _merging = nullptr;
     Ball* _target = nullptr;

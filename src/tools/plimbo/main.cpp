@@ -5,12 +5,14 @@
 #include <chrono>
 #include <cstdio>
 
+#include "platform/DataFolderLock.h"
 #include "platform/ads.h"
 #include "platform/audio.h"
 #include "platform/crashreport.h"
 #include "platform/gameservices.h"
 #include "platform/host.h"
 #include "platform/java.h"
+#include "platform/log.h"
 #include "platform/scene.h"
 #include "platform/sdl/LocalGameServices.h"
 #include "platform/sdl/SdlAds.h"
@@ -26,6 +28,7 @@
 #include "platform/system.h"
 #include "platform/webview.h"
 #include "scene/MainScene.h"
+#include "ui/NoticeText.h"
 
 namespace {
 // Start-up measurement: the steady clock's reading (CLOCK_MONOTONIC, in nanoseconds) when the
@@ -50,6 +53,20 @@ int main(int argc, char* argv[]) {
 
     SdlSystem system;
     System::Install(&system);
+    // One copy per data folder, before anything reads a save.
+    DataFolderLock folderLock;
+    switch (folderLock.Acquire(System::persistentDataPath())) {
+        case DataFolderLock::Result::Acquired:
+            break;
+        case DataFolderLock::Result::HeldElsewhere:
+            system.ShowAlreadyRunning(NoticeText::AlreadyRunning(system.Language()));
+            System::Install(nullptr);
+            return 1;
+        case DataFolderLock::Result::Unavailable:
+            Log::Warning("Cannot lock the data folder (" + folderLock.reason() +
+                         "); another copy could use it too");
+            break;
+    }
     FontconfigFinder fonts;  // the window starts it while it opens
     Fonts::Install(&fonts);
     InstallUITextMeasure();  // interface labels measure with the real fonts

@@ -12,6 +12,7 @@
 #include "persistence/SaveData_Setting.h"
 #include "persistence/SaveFile.h"
 #include "persistence/nrbf/RecordReader.h"
+#include "persistence/nrbf/Utf8.h"
 #include "tools/save/SaveDumpGame.h"
 
 using nlohmann::json;
@@ -156,7 +157,10 @@ json ObjectJson(const nrbf::Stream& stream, const nrbf::Object& object) {
 }  // namespace
 
 json SaveDump::Dump(std::span<const uint8_t> bytes) {
-    const nrbf::DecodeResult decoded = nrbf::RecordReader::Decode(bytes);
+    nrbf::Limits limits;
+    limits.maxObjects = kMaxObjects;
+    limits.maxArrayItems = kMaxArrayItems;
+    const nrbf::DecodeResult decoded = nrbf::RecordReader::Decode(bytes, limits);
     if (!decoded.ok()) {
         return {{"error", decoded.error->Describe()},
                 {"code", nrbf::ErrorCodeName(decoded.error->code)},
@@ -210,4 +214,24 @@ json SaveDump::Check(const std::string& directory) {
         CheckOne<SaveData_AC>(base, "ac"),
         CheckOne<SaveData_PlayStatus>(base, "p"),
     });
+}
+
+std::string SaveDump::Printable(std::string_view text) {
+    std::string out;
+    for (size_t i = 0; i < text.size();) {
+        const size_t length = nrbf::Utf8::SequenceLength(static_cast<uint8_t>(text[i]));
+        uint32_t codePoint = 0;
+        if (length > 0 && i + length <= text.size() &&
+            nrbf::Utf8::DecodeOne(text.substr(i, length), codePoint)) {
+            out.append(text.substr(i, length));
+            i += length;
+            continue;
+        }
+        static constexpr char kHex[] = "0123456789ABCDEF";
+        const auto byte = static_cast<uint8_t>(text[i++]);
+        out += "\\x";
+        out += kHex[byte >> 4];
+        out += kHex[byte & 15];
+    }
+    return out;
 }

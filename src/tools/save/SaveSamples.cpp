@@ -60,7 +60,9 @@ std::shared_ptr<PlayStatus> SaveSamples::Snapshot(int32_t level, int chains, uin
         status->_enemyData_List.push_back(Chain(kind, headPower, balls, i, random));
     }
     status->_moveState = PlayerMoveState::STAY_UP;
-    status->_createCount = chains;
+    // Most chains of a long game have been eaten: creation numbers run ahead of the chains on
+    // the field, by at least the bosses of the level-ups and enough to have brought the balls.
+    status->_createCount = chains + 4 + level / 4;
     status->_onMove = false;
     return status;
 }
@@ -74,8 +76,10 @@ bool SaveSamples::WriteAll(const std::string& directory, int32_t level, int chai
     SaveData_Setting setting;
     setting._tutorialPlayed = true;
     setting._onSound = false;
-    const DateTime now = DateTime::Now();
-    SaveData_PromoCondition promo(player.requestsDue ? now : now.AddDays(1));
+    // Due requests date from the player's first launch, long before any clock a reader of the
+    // folder runs on (the simulator's is virtual and may stand earlier than this machine's).
+    const DateTime firstLaunch(637'134'336'000'000'000, DateTime::Kind::Local);  // 2020-01-01
+    SaveData_PromoCondition promo(player.requestsDue ? firstLaunch : DateTime::Now().AddDays(1));
     promo._playCount = player.playCount;
     promo._isRated = !player.requestsDue;
     SaveData_AC ac;

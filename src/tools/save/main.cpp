@@ -4,6 +4,7 @@
 //   plimbo-save sample DIR   writes the five files of a played game (by default a snapshot
 //                            of level 16 with 60 chains; --level and --chains change it;
 //                            --play-count, --requests-due and --no-game describe the player)
+#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -19,9 +20,12 @@ namespace {
 constexpr size_t kMaxDumpBytes = size_t{64} << 20;
 
 int Dump(const std::string& file) {
-    const std::optional<std::vector<uint8_t>> bytes = System::ReadFile(file, kMaxDumpBytes);
+    std::string failure;
+    const std::optional<std::vector<uint8_t>> bytes =
+        System::ReadFile(file, kMaxDumpBytes, &failure);
     if (!bytes) {
-        std::cout << nlohmann::json{{"error", "cannot read " + file}}.dump(2) << "\n";
+        const std::string error = "cannot read " + SaveDump::Printable(file) + ": " + failure;
+        std::cout << nlohmann::json{{"error", error}}.dump(2) << "\n";
         return 2;
     }
     const nlohmann::json out = SaveDump::Dump(*bytes);
@@ -30,6 +34,10 @@ int Dump(const std::string& file) {
 }
 
 int Check(const std::string& directory, bool asJson) {
+    if (!System::DirectoryExists(directory)) {
+        std::cerr << "plimbo-save: " << SaveDump::Printable(directory) << " is not a folder\n";
+        return 2;
+    }
     const nlohmann::json report = SaveDump::Check(directory);
     bool allLoad = true;
     for (const nlohmann::json& entry : report) {
@@ -47,6 +55,15 @@ int Check(const std::string& directory, bool asJson) {
         std::cout << report.dump(2) << "\n";
     }
     return allLoad ? 0 : 1;
+}
+// A level a game reaches: 1, 4, 8, ... (and at most 1000 for a sample).
+std::string GameLevelError(const std::string& word) {
+    int level = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), level);
+    const bool whole = error == std::errc() && end == word.data() + word.size();
+    return whole && level >= 1 && level <= 1000 && (level == 1 || level % 4 == 0)
+               ? std::string()
+               : "expected 1 or a multiple of 4 up to 1000: a game's levels are 1, 4, 8, 12, ...";
 }
 }  // namespace
 
@@ -68,7 +85,8 @@ int main(int argc, char** argv) {
     CLI::App* sample = app.add_subcommand("sample", "Write the save files of a played game");
     sample->add_option("DIR", directory, "The folder to write into, created when missing")
         ->required();
-    sample->add_option("--level", level, "The snapshot's level")->check(CLI::Range(1, 1000));
+    sample->add_option("--level", level, "The snapshot's level: 1, or a multiple of 4 up to 1000")
+        ->check(CLI::Validator(GameLevelError, "LEVEL"));
     sample->add_option("--chains", chains, "Chains in the snapshot, the player and boss among them")
         ->check(CLI::Range(2, 10000));
     sample->add_option("--play-count", player.playCount, "Games the player has finished")

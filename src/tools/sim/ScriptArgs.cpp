@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "tools/sim/ScriptError.h"
+#include "tools/sim/SimLimits.h"
 
 namespace {
 template <class Number>
@@ -24,6 +25,9 @@ int64_t ScriptArgs::Count(size_t index) const {
     if (!ParseNumber(word, value) || value < 0) {
         Reject(word, "a whole number of 0 or more");
     }
+    if (value > SimLimits::kMaxCount) {
+        throw ScriptError("\"" + word + "\" is more than " + std::to_string(SimLimits::kMaxCount));
+    }
     return value;
 }
 
@@ -32,6 +36,9 @@ double ScriptArgs::Seconds(size_t index) const {
     double value = 0.0;
     if (!ParseNumber(word, value) || !std::isfinite(value) || value < 0.0) {
         Reject(word, "a number of seconds of 0 or more");
+    }
+    if (value > SimLimits::kMaxSeconds) {
+        throw ScriptError("\"" + word + "\" is more than 10000000 seconds");
     }
     return value;
 }

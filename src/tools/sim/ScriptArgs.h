@@ -12,9 +12,9 @@ public:
 
     size_t size() const { return _words.size(); }
     const std::string& Word(size_t index) const { return _words.at(index); }
-    // A whole number, 0 or more.
+    // A whole number from 0 to SimLimits::kMaxCount.
     int64_t Count(size_t index) const;
-    // A finite number of seconds, 0 or more.
+    // A number of seconds from 0 to SimLimits::kMaxSeconds.
     double Seconds(size_t index) const;
     // A finite number (a screen coordinate in pixels).
     float Coordinate(size_t index) const;

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "tools/sim/SimLimits.h"
+
 namespace {
 constexpr int kMaxScreenSide = 16384;
 
@@ -34,7 +36,10 @@ std::optional<uint64_t> ParseSeed(const std::string& word) {
 
 std::optional<double> ParseSeconds(const std::string& word) {
     const std::optional<double> seconds = ParseNumber<double>(word);
-    return seconds && std::isfinite(*seconds) && *seconds >= 0.0 ? seconds : std::nullopt;
+    return seconds && std::isfinite(*seconds) && *seconds >= 0.0 &&
+                   *seconds <= SimLimits::kMaxSeconds
+               ? seconds
+               : std::nullopt;
 }
 
 // An option whose word `parse` reads (nothing when malformed: the option is refused with
@@ -78,6 +83,41 @@ std::optional<ScreenSize> SimOptions::ParseScreenSize(const std::string& text) {
     return ScreenSize{*width, *height};
 }
 
+std::optional<int64_t> SimOptions::ParseWallClock(const std::string& text) {
+    // Fixed columns: 0000-00-00T00:00:00.
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
+        text[13] != ':' || text[16] != ':') {
+        return std::nullopt;
+    }
+    const char* s = text.data();
+    const auto year = ParseNumber<int>(s, s + 4);
+    const auto month = ParseNumber<int>(s + 5, s + 7);
+    const auto day = ParseNumber<int>(s + 8, s + 10);
+    const auto hour = ParseNumber<int>(s + 11, s + 13);
+    const auto minute = ParseNumber<int>(s + 14, s + 16);
+    const auto second = ParseNumber<int>(s + 17, s + 19);
+    if (!year || !month || !day || !hour || !minute || !second || *year < 1 || *month < 1 ||
+        *month > 12 || *day < 1 || *hour > 23 || *minute > 59 || *second > 59) {
+        return std::nullopt;
+    }
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (*year % 4 == 0 && *year % 100 != 0) || *year % 400 == 0;
+    if (*day > kDays[*month - 1] + (leap && *month == 2 ? 1 : 0)) {
+        return std::nullopt;
+    }
+    // Days since 0000-03-01 (400-year eras of the proleptic Gregorian calendar), then since
+    // 0001-01-01.
+    const int64_t y = *year - (*month <= 2 ? 1 : 0);
+    const int64_t era = y / 400;
+    const int64_t yearOfEra = y - era * 400;
+    const int64_t dayOfYear = (153 * (*month + (*month > 2 ? -3 : 9)) + 2) / 5 + *day - 1;
+    const int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    const int64_t days = era * 146'097 + dayOfEra - 306;
+    constexpr int64_t kTicksPerSecond = 10'000'000;
+    return ((days * 24 + *hour) * 60 + *minute) * 60 * kTicksPerSecond +
+           (*second) * kTicksPerSecond;
+}
+
 void SimOptions::AddTo(CLI::App& app) {
     AddParsed<uint64_t>(app, "--seed", "Seed every random source, so the run is reproducible",
                         "expected a whole number of 0 or more", ParseSeed,
@@ -98,7 +138,7 @@ void SimOptions::AddTo(CLI::App& app) {
         "Save directory (default: a fresh temporary directory in memory, removed at exit)");
     app.add_option("--script", scriptPath, "Script to run, or - for standard input");
     AddParsed<double>(app, "--autoplay", "Let the bot play for this many virtual seconds",
-                      "expected a number of seconds of 0 or more", ParseSeconds,
+                      "expected a number of seconds from 0 to 10000000", ParseSeconds,
                       [this](double seconds) { autoplaySeconds = seconds; });
     app.add_flag("--render", render, "Draw frames, so that screenshot lines can write PNGs");
     app.add_flag("--no-fsync", noFsync,
@@ -106,6 +146,12 @@ void SimOptions::AddTo(CLI::App& app) {
                  "temporary directory never waits)");
     AddChoice(app, "--ads", ads, {{"fill", SimAds::Fill}, {"fail", SimAds::Fail}},
               "Ad network fake: fill or fail (default fail)");
+    AddParsed<int64_t>(app, "--clock",
+                       "The virtual wall clock's start, local time (default 2025-01-01T00:00:00)",
+                       "expected YYYY-MM-DDTHH:MM:SS, for example 2025-01-01T00:00:00",
+                       ParseWallClock, [this](int64_t ticks) { wallClockStart = ticks; });
+    app.add_flag("--no-lock", noLock,
+                 "Let another copy use the same data folder (for stress tests of the saves)");
     AddChoice(app, "--services", services,
               {{"in", SimServices::In}, {"out", SimServices::Out}, {"refuse", SimServices::Refuse}},
               "Game services fake: in, out or refuse (default in)");

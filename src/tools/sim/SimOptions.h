@@ -33,6 +33,14 @@ struct SimOptions {
     bool noFsync = false;  // saves do not wait for the disk
     SimAds ads = SimAds::Fail;
     SimServices services = SimServices::In;
+    // The virtual wall clock's start, in local 100-nanosecond ticks since 0001-01-01; it then
+    // runs with the virtual time, so a seeded run writes the same save folder every time.
+    int64_t wallClockStart = kDefaultWallClockStart;
+    // Let another copy use the same data folder (for stress tests of the save files).
+    bool noLock = false;
+
+    // 2025-01-01 00:00:00.
+    static constexpr int64_t kDefaultWallClockStart = 638'712'864'000'000'000;
 
     // Declares the options on app; their values land here when app parses.
     void AddTo(CLI::App& app);
@@ -43,4 +51,6 @@ struct SimOptions {
 
     // "1080x1920" into a size with sides of 1 to 16384; nothing when malformed.
     static std::optional<ScreenSize> ParseScreenSize(const std::string& text);
+    // "YYYY-MM-DDTHH:MM:SS" (years 1 to 9999) into wall-clock ticks; nothing when malformed.
+    static std::optional<int64_t> ParseWallClock(const std::string& text);
 };

@@ -4,6 +4,7 @@
 
 #include "tools/sim/ScriptError.h"
 #include "tools/sim/SimContext.h"
+#include "tools/sim/SimLimits.h"
 
 namespace {
 std::string KnownCommands() {
@@ -19,6 +20,21 @@ std::string ArgumentCountError(const SimCommand& command) {
     const size_t n = command.argumentCount;
     return std::string(command.name) + " takes " + std::to_string(n) +
            (n == 1 ? " argument" : " arguments") + ": " + std::string(command.usage);
+}
+// One line without its end into `text`; a line past the length limit stops being read one
+// character beyond it (so that a stream without line ends cannot fill memory). False at the end.
+bool ReadLine(std::istream& in, std::string& text) {
+    text.clear();
+    for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
+        if (c == '\n') {
+            return true;
+        }
+        text.push_back(static_cast<char>(c));
+        if (text.size() > SimLimits::kMaxLineLength) {
+            return true;
+        }
+    }
+    return !text.empty();
 }
 }  // namespace
 
@@ -57,8 +73,16 @@ std::optional<SimScript> SimScript::Compile(std::istream& in, const std::string&
     script._source = sourceName;
     bool ok = true;
     int number = 0;
-    for (std::string text; std::getline(in, text);) {
+    for (std::string text; ReadLine(in, text);) {
         ++number;
+        if (text.size() > SimLimits::kMaxLineLength ||
+            number > static_cast<int>(SimLimits::kMaxLines)) {
+            script.Report(errors, number,
+                          text.size() > SimLimits::kMaxLineLength
+                              ? "the line is longer than 4096 characters; the script is not read on"
+                              : "more than 1000000 lines; the script is not read on");
+            return std::nullopt;
+        }
         const std::vector<std::string> words = Words(text);
         if (words.empty()) {
             continue;

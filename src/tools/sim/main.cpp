@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/DataFolderLock.h"
 #include "platform/audio.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessHost.h"
@@ -40,6 +41,10 @@ std::optional<SimScript> LoadScript(const std::string& path) {
     }
     if (path == "-") {
         return SimScript::Compile(std::cin, "<stdin>", std::cerr);
+    }
+    if (!System::FileExists(path)) {
+        std::cerr << "plimbo-sim: the script " << path << " is not a readable file\n";
+        return std::nullopt;
     }
     std::ifstream file(path);
     if (!file) {
@@ -80,6 +85,7 @@ bool RunGame(const SimOptions& options, const SimScript& script, const std::stri
     HeadlessSystem system(options.SystemSettings(dataDirectory, throwAway));
     HeadlessHost host(system);
     HeadlessAudio audio(host.clock());
+    system.SetWallClock(options.wallClockStart, host.clock());
     if (options.render) {
         host.SetScreenshotRenderer(RenderSceneToPng);
     }
@@ -121,6 +127,21 @@ int Run(const SimOptions& options) {
     if (!System::CreateDirectories(dataDirectory)) {
         Log::Error("Cannot create the data directory " + dataDirectory);
         return 1;
+    }
+    DataFolderLock folderLock;
+    if (!options.noLock) {
+        const std::string folder =
+            dataDirectory.back() == '/' ? dataDirectory : dataDirectory + "/";
+        switch (folderLock.Acquire(folder)) {
+            case DataFolderLock::Result::Acquired:
+                break;
+            case DataFolderLock::Result::HeldElsewhere:
+                Log::Error("Another copy of the game is using the data folder " + folder);
+                return 1;
+            case DataFolderLock::Result::Unavailable:
+                Log::Warning("Cannot lock the data folder (" + folderLock.reason() + ")");
+                break;
+        }
     }
     return RunGame(options, *script, dataDirectory, fresh, output) ? 0 : 1;
 }

@@ -151,6 +151,8 @@ protected:
     static std::shared_ptr<PlayStatus> BossAtCentre(int bossPower) {
         auto status = std::make_shared<PlayStatus>();
         status->_score = std::make_shared<Wrapped_Float>(1.0f);
+        // A boss of power p at level 1 is made of 2^(p - 1) chains of one ball of power 1.
+        status->_createCount = 1 + (1 << (bossPower - 1));
         status->_enemyData_List = {Chain(OwnerType::BOSS, {bossPower},
                                          TrackIndex::HORIZONTAL_CENTER, MoveDirection::NONE,
                                          Vector3::zero(), 1, 0.0f)};

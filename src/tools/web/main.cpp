@@ -1,0 +1,149 @@
+// The game in the browser: the desktop's SDL backends with the browser's system, share sheet
+// and fonts installed behind the seam, the authored scene, and the host loop driven by the
+// browser's frame callback. There is one thread: main() sets everything up, runs the first
+// frame, and returns; each later frame is one call from the browser, which also paces them.
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/ads.h"
+#include "platform/audio.h"
+#include "platform/crashreport.h"
+#include "platform/font.h"
+#include "platform/gameservices.h"
+#include "platform/host.h"
+#include "platform/java.h"
+#include "platform/scene.h"
+#include "platform/sdl/LocalGameServices.h"
+#include "platform/sdl/SdlAds.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlCrashReport.h"
+#include "platform/sdl/SdlHost.h"
+#include "platform/sdl/SdlWebView.h"
+#include "platform/sdl/render/UITextMeasure.h"
+#include "platform/sharesheet.h"
+#include "platform/system.h"
+#include "platform/web/WebFontFinder.h"
+#include "platform/web/WebPage.h"
+#include "platform/web/WebShareSheet.h"
+#include "platform/web/WebSystem.h"
+#include "platform/webview.h"
+#include "scene/MainScene.h"
+
+namespace {
+constexpr const char* kSecondTabNotice = "Open in another tab: this one keeps no saves";
+
+// Everything the game runs on, alive from main() until the game quits.
+struct WebGame {
+    WebSystem system;
+    WebFontFinder fonts;
+    SdlHost host{SdlHost::Pacing::Caller};
+    SdlAudio audio;
+    SdlAds ads;
+    SdlWebView webViews;
+    NoJavaVM java;
+    WebShareSheet shareSheet{host, system.Language()};
+    // The snapshot "p" tells a game that ends again after a reload from a new one.
+    LocalGameServices gameServices{WebSystem::kDataPath, std::string(WebSystem::kDataPath) + "p",
+                                   system.Language()};
+    SdlCrashReport crashReport;
+    std::unique_ptr<HostLoop> loop;
+
+    bool Open();
+    void Close();
+};
+
+WebGame* g_game = nullptr;
+
+bool WebGame::Open() {
+    System::Install(&system);
+    Fonts::Install(&fonts);
+    InstallUITextMeasure();
+    if (!host.Open()) {
+        return false;
+    }
+    Audio::Install(&audio);
+    host.Attach(&system, &audio);
+    system.SetNoticeDisplay([this](const std::string& text) { host.ShowNotice(text); });
+    Ads::Install(&ads);
+    WebViews::Install(&webViews);
+    Java::Install(&java);
+    ShareSheet::Install(&shareSheet);
+    GameServices::Install(&gameServices);
+    host.SetOverlay(&gameServices.overlay());
+    CrashReport::Install(&crashReport);
+    BuildMainScene();
+    loop = std::make_unique<HostLoop>(host);
+    loop->Start();
+    return true;
+}
+
+// As the desktop's close: objects first, then the services they reach, then the window.
+void WebGame::Close() {
+    Scene::Clear();
+    CrashReport::Install(nullptr);
+    GameServices::Install(nullptr);
+    host.SetOverlay(nullptr);
+    ShareSheet::Install(nullptr);
+    Java::Install(nullptr);
+    WebViews::Install(nullptr);
+    Ads::Install(nullptr);
+    Audio::Install(nullptr);
+    audio.CloseAtExit();
+    System::Install(nullptr);
+    system.SetNoticeDisplay(nullptr);
+    host.Close();
+    Fonts::Install(nullptr);
+}
+
+void Frame() {
+    if (g_game->loop->RunFrame()) {
+        return;
+    }
+    emscripten_cancel_main_loop();
+    g_game->Close();
+    WebPage::ShowClosed();
+}
+}  // namespace
+
+// The page runs a frame at once when the tab goes out of sight or away, so that the pause
+// reaches the game (and its saves the browser) while the browser still lets it run.
+extern "C" EMSCRIPTEN_KEEPALIVE void plimbo_web_frame_now() {
+    if (g_game != nullptr && g_game->loop != nullptr && !g_game->loop->quitting()) {
+        Frame();
+    }
+}
+
+// The browser's or phone's back button: the device back key.
+extern "C" EMSCRIPTEN_KEEPALIVE void plimbo_web_back() {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = SDLK_AC_BACK;
+    event.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    SDL_PushEvent(&event);
+}
+
+int main() {
+    g_game = new WebGame();  // lives as long as the page: the browser calls its frames
+    if (!g_game->Open()) {
+        return 1;
+    }
+    if (g_game->system.secondTab()) {
+        g_game->host.ShowNotice(kSecondTabNotice);
+    }
+    // The first picture goes up before the sound device opens; the browser lets it sound
+    // only from the player's first touch or key on.
+    const bool running = g_game->loop->RunFrame();
+    WebPage::MarkFirstFrame();
+    g_game->audio.Open();
+    if (!running) {
+        g_game->Close();
+        WebPage::ShowClosed();
+        return 0;
+    }
+    emscripten_set_main_loop(Frame, 0, false);
+    return 0;
+}

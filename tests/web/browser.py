@@ -1,0 +1,179 @@
+"""The real site in headless Chromium, phone-sized and touch-enabled, for the web tests and the
+benchmarks: a loopback server for the site, the browser, touches through DevTools, pictures of
+the canvas and the saves read back from IndexedDB."""
+import base64
+import io
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+from PIL import Image
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+PHONE = (412, 915)
+
+
+class Server:
+    """scripts/serve-web on a free loopback port, until stop()."""
+
+    def __init__(self, site):
+        self._process = subprocess.Popen(
+            ["/usr/bin/python3", os.path.join(ROOT, "scripts", "serve-web"), "--port", "0", site],
+            stdout=subprocess.PIPE, text=True)
+        self.address = self._process.stdout.readline().strip()
+        if not self.address.startswith("http://127.0.0.1:"):
+            raise RuntimeError("the site server did not start")
+
+    def stop(self):
+        if self._process.poll() is None:
+            self._process.terminate()
+            self._process.wait(10)
+
+
+class Browser:
+    """One headless Chromium with a fresh profile; `lang` is the browser's language."""
+
+    def __init__(self, lang="en-US", profile=None):
+        self.profile = profile or tempfile.mkdtemp(prefix="plimbo-chromium-")
+        self._own_profile = profile is None
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for flag in ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+                     "--disable-background-networking", "--disable-component-update",
+                     "--disable-sync", "--no-first-run", "--disable-quic",
+                     "--autoplay-policy=no-user-gesture-required",
+                     f"--window-size={PHONE[0]},{PHONE[1]}", f"--lang={lang}",
+                     f"--user-data-dir={self.profile}", "--touch-events=enabled"]:
+            options.add_argument(flag)
+        options.add_experimental_option("prefs", {"intl.accept_languages": lang})
+        if os.geteuid() == 0:
+            options.add_argument("--no-sandbox")
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        self.cdp("Emulation.setDeviceMetricsOverride",
+                 {"width": PHONE[0], "height": PHONE[1], "deviceScaleFactor": 2, "mobile": True})
+        self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        self.console = []
+
+    def cdp(self, command, params=None):
+        return self.driver.execute_cdp_cmd(command, params or {})
+
+    def close(self):
+        self.driver.quit()
+        if self._own_profile:
+            shutil.rmtree(self.profile, ignore_errors=True)
+
+    def open(self, address, first_frame=True, timeout=60):
+        self.driver.get(address)
+        if first_frame:
+            self.wait_for("return Module.plimboPage && Module.plimboPage.firstFrame !== null",
+                          timeout)
+
+    def js(self, script, *args):
+        return self.driver.execute_script(script, *args)
+
+    def wait_for(self, script, timeout=30):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            try:
+                if self.js(script):
+                    return
+            except Exception:
+                pass
+            time.sleep(0.05)
+        raise TimeoutError("waited in vain for: " + script)
+
+    def logs(self):
+        """The console entries since the last call, as (level, message)."""
+        entries = [(e["level"], e["message"]) for e in self.driver.get_log("browser")]
+        self.console += entries
+        return entries
+
+    def tap(self, x, y, hold=0.05):
+        """A finger down and up at page point (x, y), from the top left."""
+        point = [{"x": x, "y": y, "id": 1}]
+        self.cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
+        time.sleep(hold)
+        self.cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def tap_at(self, fx, fy, hold=0.05):
+        """A tap at a fraction of the letterboxed game picture (0,0 top left, 1,1 bottom right)."""
+        left, top, width, height = self.picture_rect()
+        self.tap(left + fx * width, top + fy * height, hold)
+
+    def picture_rect(self):
+        """Where the portrait 9:16 picture sits in the page, in page points."""
+        width, height = self.js("return [window.innerWidth, window.innerHeight]")
+        scale = min(width / 1080, height / 1920)
+        w, h = 1080 * scale, 1920 * scale
+        return (width - w) / 2, (height - h) / 2, w, h
+
+    def key(self, key, code, key_code):
+        for kind in ("keyDown", "keyUp"):
+            self.cdp("Input.dispatchKeyEvent", {"type": kind, "key": key, "code": code,
+                                                "windowsVirtualKeyCode": key_code})
+
+    def screenshot(self):
+        data = self.cdp("Page.captureScreenshot", {"format": "png"})["data"]
+        return Image.open(io.BytesIO(base64.b64decode(data))).convert("RGB")
+
+    def save_files(self):
+        """The game's data folder as stored in IndexedDB: {name: bytes}."""
+        script = """
+            const done = arguments[arguments.length - 1];
+            const request = indexedDB.open("/plimbo");
+            request.onerror = () => done({});
+            request.onsuccess = () => {
+                const db = request.result;
+                if (!db.objectStoreNames.contains("FILE_DATA")) { done({}); return; }
+                const files = {};
+                const cursor = db.transaction("FILE_DATA").objectStore("FILE_DATA").openCursor();
+                cursor.onsuccess = (event) => {
+                    const c = event.target.result;
+                    if (!c) { done(files); return; }
+                    if (c.value.contents) {
+                        let text = "";
+                        const bytes = new Uint8Array(c.value.contents);
+                        for (let i = 0; i < bytes.length; ++i) text += String.fromCharCode(bytes[i]);
+                        files[c.key] = btoa(text);
+                    }
+                    c.continue();
+                };
+            };"""
+        stored = self.driver.execute_async_script(script)
+        return {os.path.basename(k): base64.b64decode(v) for k, v in stored.items()}
+
+    def wait_stored(self, timeout=10):
+        self.wait_for("return !Module.plimboPage.storing", timeout)
+
+
+def color_near(pixel, expected, tolerance=40):
+    return all(abs(a - b) <= tolerance for a, b in zip(pixel, expected))
+
+
+def region_share(image, box, expected, tolerance=40):
+    """The share of pixels in box (fractions of the image: left, top, right, bottom) near a colour."""
+    w, h = image.size
+    crop = image.crop((int(box[0] * w), int(box[1] * h), int(box[2] * w), int(box[3] * h)))
+    pixels = list(crop.getdata())
+    return sum(1 for p in pixels if color_near(p, expected, tolerance)) / max(1, len(pixels))
+
+
+def find_color(image, expected, box=(0.0, 0.0, 1.0, 1.0), tolerance=30, step=4):
+    """The centre (fractions of the image) and extent of the pixels near a colour within box,
+    or None; the interface moves between versions, its colours stay."""
+    w, h = image.size
+    xs, ys = [], []
+    for y in range(int(box[1] * h), int(box[3] * h), step):
+        for x in range(int(box[0] * w), int(box[2] * w), step):
+            if color_near(image.getpixel((x, y)), expected, tolerance):
+                xs.append(x)
+                ys.append(y)
+    if len(xs) < 4:
+        return None
+    return {"x": sum(xs) / len(xs) / w, "y": sum(ys) / len(ys) / h,
+            "top": min(ys) / h, "bottom": max(ys) / h}
