@@ -100,28 +100,55 @@ void BaselineScene::Quad(float x0, float y0, float x1, float y1, const Atlas::Re
     }
 }
 
-// Sixteen cross-sections along the way the ball came, narrowing and fading with age.
+// Sixteen cross-sections along the way the ball came, narrowing and fading with age, drawn as
+// the renderer draws a trail: each section's edges half a pixel inside its width and a clear
+// feather half a pixel outside (four vertices, three quads to the next section), and the
+// oldest end tapered to a point when it is at least a pixel wide.
 void BaselineScene::Trail(const StressBall& b) {
     BeginShape();
     const float speed = b.velocity.magnitude();
     const Vector2 along{b.velocity.x / speed, b.velocity.y / speed};
     const Vector2 normal{-along.y, along.x};
     const float life = static_cast<float>(StressScene::kTrailPoints) - 0.5f;
+    const SDL_FPoint uv = _atlas.White();
+    auto vertex = [&](Vector2 at, SDL_Color color) {
+        _vertices.push_back({Screen(at.x, at.y), color, uv});
+    };
+    float oldestWidth = 0.0f;
     for (int k = 0; k < StressScene::kTrailPoints; ++k) {
         const float age = static_cast<float>(k) / life;
         const float half = b.radius * (1.0f - age) * 0.5f;
         const Vector2 centre{b.position.x - b.velocity.x * static_cast<float>(k),
                              b.position.y - b.velocity.y * static_cast<float>(k)};
-        const SDL_Color color = Bytes({b.color.r, b.color.g, b.color.b, 0.6f * (1.0f - age)});
-        const SDL_FPoint uv = _atlas.White();
-        _vertices.push_back(
-            {Screen(centre.x + normal.x * half, centre.y + normal.y * half), color, uv});
-        _vertices.push_back(
-            {Screen(centre.x - normal.x * half, centre.y - normal.y * half), color, uv});
+        SDL_Color color = Bytes({b.color.r, b.color.g, b.color.b, 0.6f * (1.0f - age)});
+        if (half < 0.5f) {  // thinner than a pixel: fainter, not wider
+            color.a = static_cast<Uint8>(static_cast<float>(color.a) * half / 0.5f);
+        }
+        const SDL_Color clear{color.r, color.g, color.b, 0};
+        const float inner = std::max(half - 0.5f, 0.0f);
+        vertex(centre + normal * (half + 0.5f), clear);
+        vertex(centre + normal * inner, color);
+        vertex(centre - normal * inner, color);
+        vertex(centre - normal * (half + 0.5f), clear);
+        oldestWidth = 2.0f * half;
     }
     for (int k = 0; k + 1 < StressScene::kTrailPoints; ++k) {
-        for (int i : {0, 1, 3, 0, 3, 2}) {
-            _indices.push_back(2 * k + i);
+        for (int j = 0; j < 3; ++j) {
+            for (int i : {0, 1, 5, 0, 5, 4}) {
+                _indices.push_back(4 * k + j + i);
+            }
+        }
+    }
+    if (oldestWidth >= 1.0f) {
+        const int oldest = 4 * (StressScene::kTrailPoints - 1);
+        const float back = static_cast<float>(StressScene::kTrailPoints - 1) + oldestWidth / speed;
+        const SDL_Color clear = Bytes({b.color.r, b.color.g, b.color.b, 0.0f});
+        vertex({b.position.x - b.velocity.x * back, b.position.y - b.velocity.y * back}, clear);
+        const int apex = oldest + 4;
+        for (int j = 0; j < 3; ++j) {
+            for (int i : {apex, oldest + j + 1, oldest + j}) {
+                _indices.push_back(i);
+            }
         }
     }
     EndShape();
