@@ -236,20 +236,19 @@ void SceneRenderer::DrawShape(const DrawItem& item, const Projection& p) {
 
 // Four vertices per cross-section: the strip's two edges half a pixel inside its width, and a
 // feather half a pixel outside at alpha 0, so the edges are anti-aliased at any width; three
-// quads join neighbouring sections. The oldest end, where a chain began to move, tapers to a
-// point beyond its last section instead of ending square. The alpha of each vertex fades the
-// strip, so the atlas's white texel keeps it under the blend mode.
+// quads join neighbouring sections, and sections on the straight quads of their neighbours
+// are left out. The oldest end, where a chain began to move, tapers to a point beyond its last
+// section instead of ending square. The alpha of each vertex fades the strip, so the atlas's
+// white texel keeps it under the blend mode.
 void SceneRenderer::DrawTrail(const DrawItem& item, const Projection& p) {
     _batch.Use(_atlas.texture());
     const SDL_FPoint uv = _atlas.White();
     const Matrix4x4 identity;
     const std::vector<StripPoint>& strips = _list.strips();
     const float halfPixel = 0.5f / p.pixelsPerUnit;
-    auto vertex = [&](Vector2 at, SDL_Color color) {
-        _batch.Vertex({p.Apply(identity, at.x, at.y), color, uv});
-    };
+    auto at = [&](Vector2 v) { return p.Apply(identity, v.x, v.y); };
     Vector2 normal{0.0f, 1.0f};
-    const int first = _batch.next();
+    _trailSections.clear();
     for (int i = 0; i < item.stripCount; ++i) {
         const StripPoint& s = strips[static_cast<size_t>(item.firstStrip + i)];
         const Vector2 across = s.left - s.right;
@@ -263,14 +262,22 @@ void SceneRenderer::DrawTrail(const DrawItem& item, const Projection& p) {
         if (half < halfPixel) {  // thinner than a pixel: fainter, not wider
             color.a = static_cast<Uint8>(static_cast<float>(color.a) * half / halfPixel);
         }
-        const SDL_Color clear{color.r, color.g, color.b, 0};
-        vertex(centre + normal * (half + halfPixel), clear);
-        vertex(centre + normal * inner, color);
-        vertex(centre - normal * inner, color);
-        vertex(centre - normal * (half + halfPixel), clear);
+        _trailSections.push_back(
+            {{at(centre + normal * (half + halfPixel)), at(centre + normal * inner),
+              at(centre - normal * inner), at(centre - normal * (half + halfPixel))},
+             color});
     }
-    for (int i = 0; i + 1 < item.stripCount; ++i) {
-        const int a = first + 4 * i;
+    KeepTrailSections(_trailSections, _trailKept);
+    const int first = _batch.next();
+    for (int i : _trailKept) {
+        const TrailSection& section = _trailSections[static_cast<size_t>(i)];
+        const SDL_Color clear{section.color.r, section.color.g, section.color.b, 0};
+        for (int k = 0; k < 4; ++k) {
+            _batch.Vertex({section.at[k], k == 0 || k == 3 ? clear : section.color, uv});
+        }
+    }
+    for (size_t i = 0; i + 1 < _trailKept.size(); ++i) {
+        const int a = first + 4 * static_cast<int>(i);
         for (int k = 0; k < 3; ++k) {
             _batch.Triangle(a + k, a + k + 1, a + k + 5);
             _batch.Triangle(a + k, a + k + 5, a + k + 4);

@@ -27,6 +27,7 @@
 #include "platform/sdl/render/GeometryBatch.h"
 #include "platform/sdl/render/ScreenCovers.h"
 #include "platform/sdl/render/TextCache.h"
+#include "platform/sdl/render/TrailSections.h"
 #include "platform/sdl/render/UIDrawList.h"
 
 // What the last Draw did.
@@ -130,4 +131,6 @@ private:
     uint64_t _drawnRevision = 0;  // textureRevision() when the last picture was submitted
     SDL_Rect _drawnViewport{0, 0, 0, 0};
     std::vector<std::pair<const Font*, FontStyle>> _digitFailures;
+    std::vector<TrailSection> _trailSections;  // the trail being drawn; kept between frames
+    std::vector<int> _trailKept;
 };
