@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/font.h"
+#include "platform/sdl/render/TrailSections.h"
 
 namespace {
 SDL_Color Bytes(Color c) {
@@ -102,7 +103,7 @@ void BaselineScene::Quad(float x0, float y0, float x1, float y1, const Atlas::Re
 
 // Sixteen cross-sections along the way the ball came, narrowing and fading with age, drawn as
 // the renderer draws a trail: each section's edges half a pixel inside its width and a clear
-// feather half a pixel outside (four vertices, three quads to the next section), and the
+// feather half a pixel outside (four vertices, three quads to the next section drawn), and the
 // oldest end tapered to a point when it is at least a pixel wide.
 void BaselineScene::Trail(const StressBall& b) {
     BeginShape();
@@ -114,8 +115,10 @@ void BaselineScene::Trail(const StressBall& b) {
     auto vertex = [&](Vector2 at, SDL_Color color) {
         _vertices.push_back({Screen(at.x, at.y), color, uv});
     };
+    // Oldest first, as the renderer sends them, so the same sections are left out.
+    std::vector<TrailSection> sections;
     float oldestWidth = 0.0f;
-    for (int k = 0; k < StressScene::kTrailPoints; ++k) {
+    for (int k = StressScene::kTrailPoints - 1; k >= 0; --k) {
         const float age = static_cast<float>(k) / life;
         const float half = b.radius * (1.0f - age) * 0.5f;
         const Vector2 centre{b.position.x - b.velocity.x * static_cast<float>(k),
@@ -124,29 +127,39 @@ void BaselineScene::Trail(const StressBall& b) {
         if (half < 0.5f) {  // thinner than a pixel: fainter, not wider
             color.a = static_cast<Uint8>(static_cast<float>(color.a) * half / 0.5f);
         }
-        const SDL_Color clear{color.r, color.g, color.b, 0};
         const float inner = std::max(half - 0.5f, 0.0f);
-        vertex(centre + normal * (half + 0.5f), clear);
-        vertex(centre + normal * inner, color);
-        vertex(centre - normal * inner, color);
-        vertex(centre - normal * (half + 0.5f), clear);
-        oldestWidth = 2.0f * half;
+        const auto screen = [](Vector2 v) { return Screen(v.x, v.y); };
+        sections.push_back(
+            {{screen(centre + normal * (half + 0.5f)), screen(centre + normal * inner),
+              screen(centre - normal * inner), screen(centre - normal * (half + 0.5f))},
+             color});
+        if (k == StressScene::kTrailPoints - 1) {
+            oldestWidth = 2.0f * half;
+        }
     }
-    for (int k = 0; k + 1 < StressScene::kTrailPoints; ++k) {
+    std::vector<int> kept;
+    KeepTrailSections(sections, kept);
+    for (int i : kept) {
+        const TrailSection& section = sections[static_cast<size_t>(i)];
+        const SDL_Color clear{section.color.r, section.color.g, section.color.b, 0};
+        for (int k = 0; k < 4; ++k) {
+            _vertices.push_back({section.at[k], k == 0 || k == 3 ? clear : section.color, uv});
+        }
+    }
+    for (size_t k = 0; k + 1 < kept.size(); ++k) {
         for (int j = 0; j < 3; ++j) {
             for (int i : {0, 1, 5, 0, 5, 4}) {
-                _indices.push_back(4 * k + j + i);
+                _indices.push_back(4 * static_cast<int>(k) + j + i);
             }
         }
     }
     if (oldestWidth >= 1.0f) {
-        const int oldest = 4 * (StressScene::kTrailPoints - 1);
         const float back = static_cast<float>(StressScene::kTrailPoints - 1) + oldestWidth / speed;
         const SDL_Color clear = Bytes({b.color.r, b.color.g, b.color.b, 0.0f});
         vertex({b.position.x - b.velocity.x * back, b.position.y - b.velocity.y * back}, clear);
-        const int apex = oldest + 4;
+        const int apex = 4 * static_cast<int>(kept.size());
         for (int j = 0; j < 3; ++j) {
-            for (int i : {apex, oldest + j + 1, oldest + j}) {
+            for (int i : {apex, j + 1, j}) {  // the oldest section is the first
                 _indices.push_back(i);
             }
         }
