@@ -54,10 +54,18 @@ class Browser:
             options.add_argument("--no-sandbox")
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        self._emulate_phone()
+        self.console = []
+
+    def _emulate_phone(self):
         self.cdp("Emulation.setDeviceMetricsOverride",
                  {"width": PHONE[0], "height": PHONE[1], "deviceScaleFactor": 2, "mobile": True})
         self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-        self.console = []
+
+    def new_tab(self):
+        """A second tab of the same browser, phone-sized as the first, and switches to it."""
+        self.driver.switch_to.new_window("tab")
+        self._emulate_phone()
 
     def cdp(self, command, params=None):
         return self.driver.execute_cdp_cmd(command, params or {})

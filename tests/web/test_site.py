@@ -210,7 +210,7 @@ class WebSiteTest(unittest.TestCase):
         notice = self.picture_box(b, NOTICE_BAND)
         self.assertEqual(browser.region_share(b.screenshot(), notice, WHITE, 30), 0)
         first = b.driver.current_window_handle
-        b.driver.switch_to.new_window("tab")
+        b.new_tab()
         b.open(self.server.address)
         self.assertTrue(b.js("return Module.plimboSecondTab"))
         time.sleep(1.0)
