@@ -72,8 +72,14 @@ const FontFace& Fonts::Styled(const Font& font, FontStyle style) {
             return face;
         }
     }
-    return s.styled.emplace_back(std::make_pair(&font, style), s.finder->Styled(font, style))
-        .second;
+    FontFace face = s.finder->Styled(font, style);
+    // A font found as its family's bold face has no heavier one: bold is drawn heavier still,
+    // so that a bold label always stands out from the normal text of the same font.
+    const bool bold = style == FontStyle::Bold || style == FontStyle::BoldAndItalic;
+    if (bold && face.file == font.file && face.faceIndex == font.faceIndex) {
+        face.syntheticBold = true;
+    }
+    return s.styled.emplace_back(std::make_pair(&font, style), face).second;
 }
 
 FontFace Fonts::Synthesised(const Font& font, FontStyle style) {

@@ -53,7 +53,8 @@ struct Fonts {
     static void Install(FontFinder* finder);
     // The installed finder's preparation; see FontFinder::Prepare.
     static void Prepare();
-    // The face that draws `font` in `style`; the reference stays valid for the run.
+    // The face that draws `font` in `style`; the reference stays valid for the run. Bold is
+    // always heavier than normal: on a font that is its family's bold face it is synthesised.
     static const FontFace& Styled(const Font& font, FontStyle style);
     // The font's own file in the style, every asked style synthesised: what a finder that knows
     // no other faces answers.

@@ -8,6 +8,22 @@
 #include <functional>
 #include <string>
 
+#include "platform/font.h"
+#include "platform/math.h"
+
+// How a backend that draws the services' screens itself (the desktop's stand-ins) makes them
+// part of the game: the pop-up panel in the game's colors and font.
+struct ServiceScreenLook {
+    Color dimmer{0.0f, 0.0f, 0.0f, 0.7f};  // over the game, alpha included
+    Color frame{1.0f, 1.0f, 1.0f, 1.0f};   // the panel's rim
+    Color body{0.0f, 0.0f, 0.0f, 1.0f};    // the panel inside it
+    Color title{1.0f, 1.0f, 1.0f, 1.0f};
+    Color text{1.0f, 1.0f, 1.0f, 1.0f};    // the entries
+    Color accent{1.0f, 1.0f, 1.0f, 1.0f};  // the best entry
+    Color faint{0.5f, 0.5f, 0.5f, 1.0f};   // ranks, dates, the close hint
+    Font* font = nullptr;                  // nullptr: the backend's own choice
+};
+
 class GameServicesBackend {
 public:
     using ResultCallback = std::function<void(bool success)>;
@@ -28,6 +44,8 @@ public:
     // progress in percent: 100 unlocks.
     virtual void ReportProgress(const std::string& achievementId, double progress,
                                 ResultCallback callback) = 0;
+    // Backends whose screens are the system's own have no use for it.
+    virtual void SetScreenLook(const ServiceScreenLook& /*look*/) {}
 };
 
 struct GameServices {

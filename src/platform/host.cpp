@@ -82,9 +82,11 @@ bool HostLoop::RunFrame() {
         ForEachBehaviour([](Behaviour& b) { b.Update(); });
         RoutineRunner::Tick();
         ForEachBehaviour([](Behaviour& b) { b.LateUpdate(); });
-        const float now = Time::time();
-        for (TrailRenderer* trail : RenderRegistry::Trails()) {
-            trail->Sample(now);
+        if (_platform.Draws()) {
+            const float now = Time::time();
+            for (TrailRenderer* trail : RenderRegistry::Trails()) {
+                trail->Sample(now);
+            }
         }
     }
     _platform.Render();

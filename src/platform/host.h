@@ -4,7 +4,8 @@
 //      while it holds a whole fixed delta (1/60 s) one step runs: the behaviours' fixed-step
 //      update, then the physics contact pass. With time scale 0 no step runs;
 //   3. the behaviours' per-frame update;  4. the routine runner;  5. the late update;
-//   6. trails sample their objects, then the backend renders and presents.
+//   6. trails sample their objects (when the backend draws at all), then the backend renders
+//      and presents.
 // Time is counted in exact ticks, so frames of exactly 1/60 s run exactly one step each.
 #pragma once
 
@@ -28,6 +29,9 @@ public:
     // Minimised, or the window lost a focus it had: the game's updates pause.
     virtual bool Suspended() const = 0;
     virtual void Render() = 0;
+    // Whether any picture can ever be drawn. A host that never draws lets the trails go
+    // unsampled: their points only ever reach the picture.
+    virtual bool Draws() const { return true; }
     // Presents and waits for the next frame (vsync and the frame limiter).
     virtual void EndFrame() = 0;
 };

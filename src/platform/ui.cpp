@@ -156,10 +156,36 @@ void UILabel::AddParagraph(size_t begin, size_t end) const {
     _lines.push_back({begin, end - begin, MeasureSpan(begin, end)});
 }
 
-// Greedy: each line takes words while it still fits; a word wider than the whole width gets
-// a line of its own, to be scaled down. The spaces at a break belong to neither line.
+// Centred text reads best in lines of like length: of all the widths up to `width` that break
+// the paragraph into as few lines as `width` does, the narrowest is used, so no word is left
+// alone on a line that the line above could have shared.
 void UILabel::WrapParagraph(size_t begin, size_t end) const {
+    const size_t first = _lines.size();
     const float limit = static_cast<float>(width);
+    const size_t count = BreakParagraph(begin, end, limit);
+    if (count < 2) {
+        return;
+    }
+    float fits = limit;
+    float tooNarrow = 0.0f;
+    for (int i = 0; i < kBalanceSteps; ++i) {
+        const float middle = (fits + tooNarrow) * 0.5f;
+        _lines.resize(first);
+        if (BreakParagraph(begin, end, middle) == count) {
+            fits = middle;
+        } else {
+            tooNarrow = middle;
+        }
+    }
+    _lines.resize(first);
+    BreakParagraph(begin, end, fits);
+}
+
+// Greedy: each line takes words while it still fits `limit`; a word wider than that gets a
+// line of its own, to be scaled down. The spaces at a break belong to neither line. Returns
+// the number of lines added.
+size_t UILabel::BreakParagraph(size_t begin, size_t end, float limit) const {
+    const size_t first = _lines.size();
     Line line{begin, 0, 0.0f};
     bool hasWord = false;
     for (size_t pos = begin; pos < end;) {
@@ -183,6 +209,7 @@ void UILabel::WrapParagraph(size_t begin, size_t end) const {
         line = {begin, end - begin, MeasureSpan(begin, end)};
     }
     _lines.push_back(line);
+    return _lines.size() - first;
 }
 
 float UILabel::MeasureSpan(size_t begin, size_t end) const {

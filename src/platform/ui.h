@@ -67,8 +67,9 @@ public:
     enum class Overflow {
         ResizeFreely,   // the rectangle is as wide as the widest line
         ShrinkContent,  // the rectangle keeps `width`; wider text is scaled down to fit
-        WrapLines,      // the rectangle keeps `width`; lines break at spaces to fit it, and
-                        // only a single word wider than it is scaled down
+        WrapLines,      // the rectangle keeps `width`; lines break at spaces to fit it, as
+                        // evenly as their number allows, and only a single word wider than
+                        // it is scaled down
     };
     // One laid-out line: a stretch of `text` and its width at `fontSize`.
     struct Line {
@@ -113,6 +114,9 @@ private:
     void Layout() const;
     void AddParagraph(size_t begin, size_t end) const;
     void WrapParagraph(size_t begin, size_t end) const;
+    size_t BreakParagraph(size_t begin, size_t end, float limit) const;
+    // Halvings in the search for the narrowest width that keeps a paragraph's line count.
+    static constexpr int kBalanceSteps = 12;
     float MeasureSpan(size_t begin, size_t end) const;
 
     // The last layout, reused while text, font, style, size, overflow and wrap width stay.

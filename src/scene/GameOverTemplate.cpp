@@ -50,6 +50,7 @@ UILabel* MakeLine(const std::string& name, Transform* parent, float fraction, in
 
 void BuildLines(Director_GameOver* screen, Transform* parent) {
     screen->_label_Title = MakeLine("_label_Title", parent, 0.30f, kTitleSize);
+    WidgetTemplate::MakeTitle(screen->_label_Title);
     screen->_label_FinalScore = MakeLine("_label_FinalScore", parent, 0.40f, kScoreSize);
     screen->_label_IsNewRecord = MakeLine("_label_IsNewRecord", parent, 0.47f, kRecordSize);
 

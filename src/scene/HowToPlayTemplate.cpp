@@ -42,6 +42,9 @@ constexpr float kFrameWidth = 8.0f;
 constexpr float kCornerRadius = 36.0f;
 constexpr int kTextWidth = 840;
 constexpr int kGuideSize = 42;
+// A little tighter than body text: the longest guides run to six lines between the title and
+// the picture.
+constexpr float kGuideSpacing = 1.15f;
 constexpr float kGuideY = 460.0f;
 constexpr float kBallDiameter = HowToPlay_Ball::kRadius * 2.0f;
 constexpr int kArrowSize = 96;
@@ -90,6 +93,7 @@ UILabel* MakeGuide(const std::string& name, Transform* page, float y) {
     UILabel* guide =
         MakeLabel(name, page, {0.0f, y}, kGuideSize, UIPivot::Center, kTextWidth, kTextDepth);
     guide->overflow = UILabel::Overflow::WrapLines;
+    guide->lineSpacing = kGuideSpacing;
     return guide;
 }
 
@@ -148,7 +152,7 @@ HowToPlay_Initializer_03* BuildPage3(HowToPlay* popUp) {
     auto* p = MakePage<HowToPlay_Initializer_03>(popUp, 3);
     Transform* t = Own(p);
     // The English guide runs to six lines: the picture starts below them.
-    p->_label_Guide_1 = MakeGuide("_label_Guide_1", t, 440.0f);
+    p->_label_Guide_1 = MakeGuide("_label_Guide_1", t, 420.0f);
     for (float x : {-220.0f, 0.0f, 220.0f}) {
         MakeTrack(t, {x, 260.0f}, {x, -620.0f});
     }
@@ -177,7 +181,7 @@ HowToPlay_Initializer_03* BuildPage3(HowToPlay* popUp) {
 HowToPlay_Initializer_04* BuildPage4(HowToPlay* popUp) {
     auto* p = MakePage<HowToPlay_Initializer_04>(popUp, 4);
     Transform* t = Own(p);
-    p->_label_Guide_1 = MakeGuide("_label_Guide_1", t, 525.0f);
+    p->_label_Guide_1 = MakeGuide("_label_Guide_1", t, 505.0f);
     p->_label_Guide_2 = MakeGuide("_label_Guide_2", t, 110.0f);
     for (float y : {370.0f, 240.0f, -90.0f, -260.0f, -430.0f}) {
         MakeTrack(t, {-420.0f, y}, {420.0f, y});
@@ -262,7 +266,7 @@ void BuildPanel(HowToPlay* popUp) {
 
     popUp->_label_Title =
         MakeLabel("_label_Title", t, {0.0f, 650.0f}, 64, UIPivot::Center, kTextWidth, kTextDepth);
-    popUp->_label_Title->fontStyle = FontStyle::Bold;
+    WidgetTemplate::MakeTitle(popUp->_label_Title);
     popUp->_label_PhaseNumber =
         MakeLabel("_label_PhaseNumber", t, {0.0f, -670.0f}, 36, UIPivot::Center, 200, kTextDepth);
 

@@ -15,6 +15,7 @@
 #include "ui/popup/PopUp_Quit.h"
 #include "ui/popup/PopUp_RequestFacebook.h"
 #include "ui/popup/PopUp_RequestRating.h"
+#include "ui/popup/ServiceScreenStyle.h"
 
 namespace {
 using WidgetTemplate::MakeButton;
@@ -112,6 +113,7 @@ PopUp_Quit* BuildQuit(Transform* parent) {
     Transform* own = &panel.root->transform();
     quit->_label_Title =
         MakeCaption("_label_Title", own, kHeight * 0.5f - kPadding - 40.0f, kTitleSize);
+    WidgetTemplate::MakeTitle(quit->_label_Title);
     quit->_button_Yes = MakeButton("_button_Yes", own, {-kPillX, kPillY}, kPill);
     quit->_button_No = MakeButton("_button_No", own, {kPillX, kPillY}, kPill);
     for (UIButton* button : {quit->_button_Yes, quit->_button_No}) {
@@ -160,6 +162,7 @@ T* BuildRequest(const char* name, Transform* parent, float decorationHeight, flo
 
     float y = height * 0.5f - kPadding - kTitleSize * 0.5f;
     request->_label_Title = MakeCaption("_label_Title", own, y, kTitleSize);
+    WidgetTemplate::MakeTitle(request->_label_Title);
     y -= kTitleSize * 0.5f + kGap + kCommentHeight * 0.5f;
     request->_label_Comment = MakeCaption("_label_Comment", own, y, kCommentSize);
     request->_label_Comment->overflow = UILabel::Overflow::WrapLines;
@@ -231,5 +234,6 @@ PopUpController_Imp* BuildPopUps(Transform* guiRoot) {
     controller->_pause = BuildPause(parent);
     controller->_requestRating = BuildRequestRating(parent);
     controller->_requestFacebook = BuildRequestFacebook(parent);
+    object->AddComponent<ServiceScreenStyle>();
     return controller;
 }

@@ -80,6 +80,7 @@ void BuildLogo(Transform* parent) {
     const float y = FromTop(kLogoAt);
     UILabel* logo = MakeLabel("Logo", parent, {0.0f, y}, 170, UIPivot::Center, 1000, kBackDepth);
     logo->text = "PLIMBO";
+    WidgetTemplate::MakeTitle(logo, TitleFace::Face::Latin);
     AuthoredColor::Bind(logo, &ColorSet::_Color_ButtonFrame);
     struct Ball {
         AuthoredColor::Getter color;

@@ -28,6 +28,13 @@ UILabel* MakeLabel(const std::string& name, Transform* parent, Vector2 position,
     return label;
 }
 
+void MakeTitle(UILabel* label, TitleFace::Face face) {
+    label->fontStyle = FontStyle::Bold;
+    auto* title = label->gameObject().AddComponent<TitleFace>();
+    title->_label = label;
+    title->_face = face;
+}
+
 UISprite* MakeShape(const std::string& name, Transform* parent, Vector2 position,
                     UISprite::Shape shape, Vector2 size, int depth) {
     UISprite* sprite = MakeObject(name, parent, position)->AddComponent<UISprite>();

@@ -7,6 +7,7 @@
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/ui.h"
+#include "ui/TitleFace.h"
 
 namespace WidgetTemplate {
 // The icon font every screen draws its glyphs from; nullptr when it is not installed.
@@ -17,6 +18,9 @@ GameObject* MakeObject(const std::string& name, Transform* parent, Vector2 posit
 // A label in the interface font, shrinking a too wide text into `width` units.
 UILabel* MakeLabel(const std::string& name, Transform* parent, Vector2 position, int fontSize,
                    UIPivot pivot, int width, int depth);
+
+// Makes the label a title: bold, in the chosen font or always the Latin one.
+void MakeTitle(UILabel* label, TitleFace::Face face = TitleFace::Face::Chosen);
 
 // A filled shape of `size` units.
 UISprite* MakeShape(const std::string& name, Transform* parent, Vector2 position,

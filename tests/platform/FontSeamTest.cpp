@@ -23,8 +23,12 @@ public:
         ++anys;
         return Font{"Seam Sans", "Seam Sans.ttf", 0};
     }
+    // "Seam Serif" has a bold face of its own; "Seam Sans" is found as its bold face.
     FontFace Styled(const Font& font, FontStyle style) override {
         ++styles;
+        if (font.family == "Seam Sans") {
+            return {font.file, font.faceIndex, false, false};
+        }
         return {font.file + (style == FontStyle::Bold ? "#bold" : ""), 1, false, false};
     }
 
@@ -67,6 +71,27 @@ TEST_F(FontSeamTest, EachFontAndStyleIsAskedOnceAndItsFaceStays) {
     EXPECT_EQ(&Fonts::Styled(*serif, FontStyle::Bold), &bold);
     EXPECT_EQ(bold.file, "Seam Serif.ttf#bold");
     EXPECT_EQ(finder.styles, 3);
+}
+
+// Bold stands out from normal even where the font itself is the family's bold face.
+TEST_F(FontSeamTest, BoldOnABoldFaceIsDrawnHeavierStill) {
+    Font* sans = Font::Find("Seam Sans:bold");
+    Font* serif = Font::Find("Seam Serif");
+    ASSERT_NE(sans, nullptr);
+    ASSERT_NE(serif, nullptr);
+    const struct {
+        Font* font;
+        FontStyle style;
+        bool syntheticBold;
+    } cases[] = {
+        {sans, FontStyle::Normal, false},       {sans, FontStyle::Bold, true},
+        {sans, FontStyle::BoldAndItalic, true}, {sans, FontStyle::Italic, false},
+        {serif, FontStyle::Bold, false},  // its own bold face
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Fonts::Styled(*c.font, c.style).syntheticBold, c.syntheticBold)
+            << c.font->family << " " << static_cast<int>(c.style);
+    }
 }
 
 TEST(FontSeamWithoutFinder, FindsNothingAndSynthesisesEveryStyle) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/render.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
 #include "platform/startstate.h"
@@ -18,6 +19,7 @@ public:
     std::vector<int64_t> deltas;  // ticks of each frame; repeats the last one
     std::vector<HostEvent> pending;
     bool suspended = false;
+    bool draws = true;
     int renders = 0;
     size_t frame = 0;
 
@@ -31,6 +33,7 @@ public:
         return d;
     }
     bool Suspended() const override { return suspended; }
+    bool Draws() const override { return draws; }
     void Render() override {
         ++renders;
         g_calls.push_back("render");
@@ -175,5 +178,19 @@ TEST_F(HostLoopTest, GameTimeAfterSixtyFramesIsOneSecond) {
     StepsFor(std::vector<int64_t>(60, kFrame));
     EXPECT_FLOAT_EQ(Time::time(), 1.0f);
     EXPECT_EQ(Time::frameCount(), 60);
+}
+TEST_F(HostLoopTest, TrailsFollowTheirObjectsOnlyWhereAPictureCanBeDrawn) {
+    GameObject* object = GameObject::Create("Trail");
+    auto* trail = object->AddComponent<TrailRenderer>();
+    trail->time = 10.0f;
+    trail->minVertexDistance = 0.0f;
+    for (bool draws : {false, true}) {
+        platform.draws = draws;
+        for (int i = 0; i < 3; ++i) {
+            object->transform().localPosition = {static_cast<float>(i + 1), 0.0f, 0.0f};
+            StepsFor({kFrame});
+        }
+        EXPECT_EQ(trail->pointCount(), draws ? 3 : 0) << draws;
+    }
 }
 }  // namespace

@@ -12,6 +12,7 @@
 #include "tools/sim/SimContext.h"
 #include "tools/sim/SimOptions.h"
 #include "tools/sim/SimScript.h"
+#include "tools/sim/TemporaryDirectory.h"
 
 namespace {
 struct Compiled {
@@ -234,5 +235,20 @@ TEST(SimOptionsTest, AWriteThatDoesNotWaitForTheDiskIsStillWhole) {
     EXPECT_FALSE(System::FileExists(path + ".tmp"));
     System::DeleteFile(path);
     System::Install(nullptr);
+}
+}  // namespace
+
+namespace {
+TEST(TemporaryDirectoryTest, AnInMemoryFolderIsMadeAndGoesWithItsOwner) {
+    std::string path;
+    {
+        const std::optional<TemporaryDirectory> folder =
+            TemporaryDirectory::CreateInMemory("plimbo-test-");
+        ASSERT_TRUE(folder.has_value());
+        path = folder->path();
+        EXPECT_TRUE(System::DirectoryExists(path));
+        EXPECT_NE(path.find("plimbo-test-"), std::string::npos) << path;
+    }
+    EXPECT_FALSE(System::DirectoryExists(path));
 }
 }  // namespace

@@ -43,6 +43,8 @@ public:
     int64_t FrameTicks() override;
     bool Suspended() const override { return !_hasFocus || _paused; }
     void Render() override {}
+    // Only screenshots draw.
+    bool Draws() const override { return canScreenshot(); }
     void EndFrame() override {}
 
 private:

@@ -21,7 +21,7 @@ void LocalGameServices::ShowLeaderboardUI() {
     std::vector<ServiceOverlay::Row> rows;
     int rank = 0;
     for (const LeaderboardEntry& e : _leaderboard.entries()) {
-        rows.push_back({std::to_string(++rank) + ".  " + ScoreText(e.score), e.date});
+        rows.push_back({std::to_string(++rank) + ".", ScoreText(e.score), e.date});
     }
     _overlay.Open(_texts.leaderboard, std::move(rows), _texts.noScores);
 }
@@ -29,7 +29,7 @@ void LocalGameServices::ShowLeaderboardUI() {
 void LocalGameServices::ShowAchievementsUI() {
     std::vector<ServiceOverlay::Row> rows;
     for (const std::string& id : _unlocked) {
-        rows.push_back({id, _texts.unlocked});
+        rows.push_back({{}, id, _texts.unlocked});
     }
     _overlay.Open(_texts.achievements, std::move(rows), _texts.noAchievements);
 }

@@ -37,6 +37,7 @@ public:
                      ResultCallback callback) override;
     void ReportProgress(const std::string& achievementId, double progress,
                         ResultCallback callback) override;
+    void SetScreenLook(const ServiceScreenLook& look) override { _overlay.SetLook(look); }
 
     // The board's whole numbers are hundredths of the game's score: 1234 shows as "12.34".
     static std::string ScoreText(int64_t score);

@@ -2,23 +2,41 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/log.h"
-#include "platform/render.h"
 #include "platform/sdl/render/FontCache.h"
+#include "platform/sdl/render/GeometryBatch.h"
+#include "platform/sdl/render/RoundedShape.h"
 #include "platform/sdl/render/TextCache.h"
 
 namespace {
-// Sizes in pixels of the logical 1920-pixel-tall screen.
-constexpr float kLogicalHeight = 1920.0f;
-constexpr float kTitlePixels = 96.0f;
-constexpr float kRowPixels = 64.0f;
-constexpr float kHintPixels = 44.0f;
-constexpr float kMargin = 80.0f;
-constexpr float kRowStep = 100.0f;
-constexpr size_t kTextCapacity = 48;
+// Interface units, as the game's pop-ups are laid out.
+constexpr float kLayoutHeight = 1920.0f;
+constexpr float kNarrowestFullScale = 2.0f / 3.0f;  // width to height
+constexpr float kPanelWidth = 880.0f;
+constexpr float kPanelRadius = 36.0f;
+constexpr float kFrame = 8.0f;
+constexpr float kPadding = 56.0f;
+constexpr float kTitleSize = 64.0f;
+constexpr float kRowSize = 42.0f;
+constexpr float kHintSize = 36.0f;
+constexpr float kGap = 40.0f;
+constexpr float kRowPitch = 68.0f;
+// Right edges of the rank and entry columns from the inner left edge; the note ends at the
+// inner right edge.
+constexpr float kRankEnd = 80.0f;
+constexpr float kEntryEnd = 360.0f;
+constexpr size_t kMaxRows = 16;  // what the panel holds on the screen
+constexpr size_t kTextCapacity = 64;
 
-constexpr SDL_Color kTextColor{240, 240, 245, 255};
-constexpr SDL_Color kHintColor{170, 170, 185, 255};
+SDL_Color Bytes(Color c) {
+    const auto channel = [](float v) {
+        return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
+}
 
 // SDL_ttf counts its start-ups, so the overlay holds one of its own beside the scene
 // renderer's; declared first, it ends after the fonts and textures below.
@@ -33,21 +51,25 @@ struct TtfHold {
     TtfHold& operator=(const TtfHold&) = delete;
     bool ok;
 };
+
+Font* FallbackFont(const StandInText& texts) {
+    for (const char* pattern : texts.fonts) {
+        if (Font* font = Font::Find(pattern)) {
+            return font;
+        }
+    }
+    return Font::AnyFont();
+}
 }  // namespace
 
-// Fonts and text textures, made with the renderer on first draw.
+// Fonts, text textures and the shapes' geometry, made with the renderer on first draw.
 struct ServiceOverlay::Graphics {
     Graphics(SDL_Renderer* rendererIn, const StandInText& texts)
-        : renderer(rendererIn), text(rendererIn, fonts, kTextCapacity) {
-        for (const char* pattern : texts.fonts) {
-            if (font == nullptr) {
-                font = Font::Find(pattern);
-            }
-        }
-        if (font == nullptr) {
-            font = Font::AnyFont();
-        }
-        if (!ttf.ok || font == nullptr) {
+        : renderer(rendererIn),
+          text(rendererIn, fonts, kTextCapacity),
+          batch(rendererIn),
+          fallback(FallbackFont(texts)) {
+        if (!ttf.ok || fallback == nullptr) {
             Log::Error("The services screen has no font; it shows no text.");
         }
     }
@@ -55,11 +77,24 @@ struct ServiceOverlay::Graphics {
     SDL_Renderer* renderer;
     FontCache fonts;
     TextCache text;
-    Font* font = nullptr;
+    GeometryBatch batch;
+    Font* fallback;
+};
+
+// Where the panel lies on the output: its top-left corner in pixels and pixels per unit.
+struct ServiceOverlay::Place {
+    float left = 0.0f;
+    float top = 0.0f;
+    float unit = 1.0f;
+    SDL_FPoint At(float x, float y) const { return {left + x * unit, top + y * unit}; }
 };
 
 ServiceOverlay::ServiceOverlay(const StandInText& texts) : _texts(texts) {}
 ServiceOverlay::~ServiceOverlay() = default;
+
+void ServiceOverlay::SetLook(const ServiceScreenLook& look) {
+    _look = look;
+}
 
 void ServiceOverlay::Open(std::string title, std::vector<Row> rows, std::string emptyText) {
     _title = std::move(title);
@@ -67,6 +102,27 @@ void ServiceOverlay::Open(std::string title, std::vector<Row> rows, std::string 
     _emptyText = std::move(emptyText);
     _open = true;
     _pressed = false;
+}
+
+ServiceOverlay::Layout ServiceOverlay::LayoutFor(size_t rowCount) {
+    const float rows = static_cast<float>(std::clamp<size_t>(rowCount, 1, kMaxRows));
+    Layout layout;
+    layout.width = kPanelWidth;
+    layout.titleMiddle = kPadding + kTitleSize * 0.5f;
+    layout.rowPitch = kRowPitch;
+    layout.firstRowMiddle = kPadding + kTitleSize + kGap + kRowPitch * 0.5f;
+    layout.hintMiddle = kPadding + kTitleSize + kGap + rows * kRowPitch + kGap + kHintSize * 0.5f;
+    layout.height = layout.hintMiddle + kHintSize * 0.5f + kPadding;
+    return layout;
+}
+
+float ServiceOverlay::PixelsPerUnit(const SDL_Rect& viewport) {
+    if (viewport.h <= 0) {
+        return 0.0f;
+    }
+    const float aspect = static_cast<float>(viewport.w) / static_cast<float>(viewport.h);
+    return static_cast<float>(viewport.h) / kLayoutHeight *
+           std::min(1.0f, aspect / kNarrowestFullScale);
 }
 
 void ServiceOverlay::HandleInput(const SDL_Event& event) {
@@ -100,47 +156,91 @@ void ServiceOverlay::Draw(SDL_Renderer* renderer, const SDL_Rect& viewport) {
         _graphics = std::make_unique<Graphics>(renderer, _texts);
     }
     _graphics->text.BeginFrame();
-    const float unit = static_cast<float>(viewport.h) / kLogicalHeight;
+    SDL_BlendMode previous = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(renderer, &previous);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer, 12, 12, 20, 235);
+    const SDL_Color dimmer = Bytes(_look.dimmer);
+    SDL_SetRenderDrawColor(renderer, dimmer.r, dimmer.g, dimmer.b, dimmer.a);
     SDL_RenderFillRect(renderer, &viewport);
 
-    const float left = static_cast<float>(viewport.x) + kMargin * unit;
-    const float right = static_cast<float>(viewport.x + viewport.w) - kMargin * unit;
-    float y = static_cast<float>(viewport.y) + 2.0f * kMargin * unit;
-    Text(_title, left, y, kTitlePixels * unit, false, kTextColor);
-    y += 1.6f * kTitlePixels * unit;
-    SDL_SetRenderDrawColor(renderer, 120, 120, 140, 255);
-    const SDL_FRect rule{left, y, right - left, 3.0f * unit};
-    SDL_RenderFillRectF(renderer, &rule);
-    y += kRowStep * 0.6f * unit;
-    if (_rows.empty()) {
-        Text(_emptyText, left, y, kRowPixels * unit, false, kHintColor);
-    }
-    for (const Row& row : _rows) {
-        Text(row.left, left, y, kRowPixels * unit, false, kTextColor);
-        Text(row.right, right, y, kRowPixels * unit, true, kHintColor);
-        y += kRowStep * unit;
-    }
-    const float bottom = static_cast<float>(viewport.y + viewport.h) - 1.5f * kMargin * unit;
-    Text(_texts.closeHint, left, bottom - kHintPixels * unit, kHintPixels * unit, false,
-         kHintColor);
+    const Layout layout = LayoutFor(_rows.size());
+    Place place;
+    place.unit = PixelsPerUnit(viewport);
+    place.left = static_cast<float>(viewport.x) +
+                 (static_cast<float>(viewport.w) - layout.width * place.unit) * 0.5f;
+    place.top = static_cast<float>(viewport.y) +
+                (static_cast<float>(viewport.h) - layout.height * place.unit) * 0.5f;
+    DrawPanel(place, layout);
+    const float inner = layout.width - 2.0f * kPadding;
+    Text(place, _title, FontStyle::Bold, kTitleSize, layout.width * 0.5f, 0.5f, layout.titleMiddle,
+         inner, _look.title);
+    DrawRows(place, layout);
+    const float hintMiddle = layout.hintMiddle;
+    Text(place, _texts.closeHint, FontStyle::Normal, kHintSize, layout.width * 0.5f, 0.5f,
+         hintMiddle, inner, _look.faint);
+    SDL_SetRenderDrawBlendMode(renderer, previous);
 }
 
-void ServiceOverlay::Text(const std::string& text, float x, float y, float linePixels,
-                          bool alignRight, SDL_Color color) {
-    if (text.empty() || _graphics->font == nullptr) {
+void ServiceOverlay::DrawPanel(const Place& place, const Layout& layout) {
+    GeometryBatch& batch = _graphics->batch;
+    RoundedShape shapes(batch, nullptr, {0.0f, 0.0f});
+    const ShapeMapping map{place.At(0.0f, 0.0f), {place.unit, 0.0f}, {0.0f, place.unit}};
+    shapes.Draw(map, {0.0f, 0.0f, layout.width, layout.height}, kPanelRadius, -1.0f,
+                Bytes(_look.frame));
+    shapes.Draw(map, {kFrame, kFrame, layout.width - kFrame, layout.height - kFrame},
+                kPanelRadius - kFrame, -1.0f, Bytes(_look.body));
+    const SDL_Rect all{0, 0, 0, 0};  // the batch holds no fills
+    batch.Submit(all, false, false);
+}
+
+void ServiceOverlay::DrawRows(const Place& place, const Layout& layout) {
+    const float left = kPadding;
+    const float right = layout.width - kPadding;
+    if (_rows.empty()) {
+        Text(place, _emptyText, FontStyle::Normal, kRowSize, layout.width * 0.5f, 0.5f,
+             layout.firstRowMiddle, right - left, _look.faint);
         return;
     }
-    const TextCache::Line* line =
-        _graphics->text.Get(*_graphics->font, FontStyle::Normal, text, linePixels);
-    if (line == nullptr || line->height <= 0) {
+    const size_t shown = std::min(_rows.size(), kMaxRows);
+    for (size_t i = 0; i < shown; ++i) {
+        const Row& row = _rows[i];
+        const float middle = layout.firstRowMiddle + static_cast<float>(i) * layout.rowPitch;
+        const Color entry = i == 0 ? _look.accent : _look.text;
+        Text(place, row.rank, FontStyle::Normal, kRowSize, left + kRankEnd, 1.0f, middle, kRankEnd,
+             _look.faint);
+        Text(place, row.entry, FontStyle::Bold, kRowSize, left + kEntryEnd, 1.0f, middle,
+             kEntryEnd - kRankEnd - kGap, entry);
+        Text(place, row.note, FontStyle::Normal, kRowSize, right, 1.0f, middle,
+             right - left - kEntryEnd - kGap, _look.faint);
+    }
+}
+
+void ServiceOverlay::Text(const Place& place, const std::string& text, FontStyle style, float size,
+                          float x, float alignX, float middle, float maxWidth, Color color) {
+    const Font* font = _look.font != nullptr ? _look.font : _graphics->fallback;
+    if (text.empty() || font == nullptr) {
         return;
     }
-    const float scale = linePixels / static_cast<float>(line->height);
+    const TextCache::Line* line = _graphics->text.Get(*font, style, text, size * place.unit);
+    if (line == nullptr || line->metrics.height <= 0) {
+        return;
+    }
+    float scale = size / static_cast<float>(line->metrics.height);  // units per texture pixel
+    const float natural = static_cast<float>(line->width) * scale;
+    if (natural > maxWidth && maxWidth > 0.0f) {
+        scale *= maxWidth / natural;
+    }
     const float width = static_cast<float>(line->width) * scale;
-    const SDL_FRect target{alignRight ? x - width : x, y, width, linePixels};
-    SDL_SetTextureColorMod(line->texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(line->texture, color.a);
+    const float height = static_cast<float>(line->height) * scale;
+    // Optically: the baseline half the capitals' height below the middle.
+    const float baseline = middle + static_cast<float>(line->metrics.capHeight) * scale * 0.5f;
+    const float top = baseline - static_cast<float>(line->metrics.ascent) * scale;
+    const SDL_FPoint corner = place.At(x - width * alignX, top);
+    const SDL_FRect target{corner.x, corner.y, width * place.unit, height * place.unit};
+    const SDL_Color bytes = Bytes(color);
+    SDL_SetTextureColorMod(line->texture, bytes.r, bytes.g, bytes.b);
+    SDL_SetTextureAlphaMod(line->texture, bytes.a);
     SDL_RenderCopyF(_graphics->renderer, line->texture, nullptr, &target);
+    SDL_SetTextureColorMod(line->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(line->texture, 255);
 }

@@ -133,8 +133,9 @@ void SimOptions::AddTo(CLI::App& app) {
                {"android", RuntimePlatform::Android},
                {"ios", RuntimePlatform::IPhonePlayer}},
               "Running platform: other, android or ios (default other)");
-    app.add_option("--data-dir", dataDirectory,
-                   "Save directory (default: a fresh temporary directory, removed at exit)");
+    app.add_option(
+        "--data-dir", dataDirectory,
+        "Save directory (default: a fresh temporary directory in memory, removed at exit)");
     app.add_option("--script", scriptPath, "Script to run, or - for standard input");
     AddParsed<double>(app, "--autoplay", "Let the bot play for this many virtual seconds",
                       "expected a number of seconds from 0 to 10000000", ParseSeconds,

@@ -119,7 +119,7 @@ int Run(const SimOptions& options) {
     JsonOutput output;
     const bool fresh = options.dataDirectory.empty();
     const std::optional<TemporaryDirectory> temporary =
-        fresh ? TemporaryDirectory::Create("plimbo-sim-") : std::nullopt;
+        fresh ? TemporaryDirectory::CreateInMemory("plimbo-sim-") : std::nullopt;
     if (fresh && !temporary) {
         return 1;
     }

@@ -17,8 +17,6 @@
 #include "ui/popup/PopUp_Request.h"
 
 namespace {
-constexpr float kResetAlpha = 0.7f;
-
 // The local position under `transform`'s parent that lies at `world`. The interface root is
 // scaled by the aspect fitter, so the parent's scale is taken out as well as its translation
 // (interface parents are never rotated).

@@ -22,7 +22,9 @@ public:
     static constexpr float _directDuration = 0.3f;
     static inline PopUp* _currentPopUp = nullptr;
     static inline TaskSlot _thread_Director;
-    static inline float _endAlpha = 0.7f;
+    // The dimmer's alpha under every pop-up but the how-to-play.
+    static constexpr float kResetAlpha = 0.7f;
+    static inline float _endAlpha = kResetAlpha;
     static inline Action _callback_Close;
     static inline Action _callback_PromoPopUpClose;
 

@@ -35,10 +35,10 @@ uint32_t PixelAt(SDL_Surface* picture, int x, int y) {
 }
 
 TEST_F(PngFileTest, ThePixelsComeBackWithTheirAlpha) {
-    constexpr uint32_t kPixels[2][3] = {{0xFF102030u, 0x80FF0000u, 0x00000000u},
-                                        {0xFF00FF00u, 0x400000FFu, 0xFFFFFFFFu}};
+    static constexpr uint32_t kPixels[2][3] = {{0xFF102030u, 0x80FF0000u, 0x00000000u},
+                                               {0xFF00FF00u, 0x400000FFu, 0xFFFFFFFFu}};
     const std::string path = PathOf("drawn.png");
-    const auto draw = [&kPixels](SDL_Surface& surface) {
+    const auto draw = [](SDL_Surface& surface) {
         for (int y = 0; y < 2; ++y) {
             for (int x = 0; x < 3; ++x) {
                 reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface.pixels) +

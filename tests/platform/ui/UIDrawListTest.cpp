@@ -153,6 +153,13 @@ TEST_F(UILabelLinesTest, BreaksWrapsAndSizes) {
         {"unbreakable", Overflow::WrapLines, 100, {"unbreakable"}, {100.0f, 40.0f}},
         {"a unbreakable b", Overflow::WrapLines, 100, {"a", "unbreakable", "b"}, {100.0f, 140.0f}},
         {"  indented", Overflow::WrapLines, 400, {"  indented"}, {400.0f, 40.0f}},
+        // Lines as even as their number allows: no short last word alone.
+        {"aaaa bbbb cccc dd", Overflow::WrapLines, 300, {"aaaa bbbb", "cccc dd"}, {300.0f, 90.0f}},
+        {"aa bb cc dd ee ff g",
+         Overflow::WrapLines,
+         360,
+         {"aa bb cc", "dd ee ff g"},
+         {360.0f, 90.0f}},
     };
     for (const Case& c : cases) {
         label->text = c.text;

@@ -153,7 +153,8 @@ TEST_F(LocalLeaderboardTest, AGameOverPostReachesTheBoardInHundredths) {
     EXPECT_EQ(LocalLeaderboard(path).entries().at(0).score, 1234);
     ASSERT_TRUE(services.overlay().IsOpen());
     EXPECT_EQ(services.overlay().title(), "Leaderboard");
-    EXPECT_EQ(services.overlay().rows().at(0).left, "1.  12.34");
+    EXPECT_EQ(services.overlay().rows().at(0).rank, "1.");
+    EXPECT_EQ(services.overlay().rows().at(0).entry, "12.34");
 }
 // The stand-in screen speaks the desktop's language, as a phone's own screens do.
 TEST_F(LocalLeaderboardTest, TheLeaderboardScreenSpeaksTheDesktopsLanguage) {

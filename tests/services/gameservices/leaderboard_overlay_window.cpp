@@ -1,12 +1,15 @@
 // The local leaderboard screen in a real window: scores are posted, the board opens over the
-// picture with the game losing focus, a PNG of the window is written, and Escape closes it
-// and gives the focus back. Usage: leaderboard_overlay_window DATA_DIR PICTURE.png
+// picture with the game losing focus, in the pop-ups' look the game lends it, a PNG of the
+// window is written, and Escape closes it and gives the focus back.
+// Usage: leaderboard_overlay_window DATA_DIR PICTURE.png [en|ko]
 #include <SDL.h>
 
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "look/ColorSet.h"
+#include "look/FontHolder.h"
 #include "platform/gameservices.h"
 #include "platform/sdl/LocalGameServices.h"
 #include "platform/sdl/SdlHost.h"
@@ -15,6 +18,7 @@
 #include "platform/sdl/render/PngFile.h"
 #include "platform/system.h"
 #include "services/GameCenterController.h"
+#include "ui/popup/ServiceScreenStyle.h"
 
 namespace {
 int Fail(const char* what) {
@@ -39,9 +43,12 @@ std::vector<bool> Frame(SdlHost& host) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        return Fail("usage: leaderboard_overlay_window DATA_DIR PICTURE.png");
+    if (argc != 3 && argc != 4) {
+        return Fail("usage: leaderboard_overlay_window DATA_DIR PICTURE.png [en|ko]");
     }
+    const SystemLanguage language = argc == 4 && std::string(argv[3]) == "ko"
+                                        ? SystemLanguage::Korean
+                                        : SystemLanguage::English;
     SdlSystem system;
     System::Install(&system);
     FontconfigFinder fonts;  // the board's text
@@ -50,8 +57,12 @@ int main(int argc, char** argv) {
     if (!host.Open()) {
         return Fail("no window");
     }
-    LocalGameServices services(std::string(argv[1]) + "/");
+    LocalGameServices services(std::string(argv[1]) + "/", {}, language);
     GameServices::Install(&services);
+    ColorSet::Initialize();
+    FontHolder::_currentFont = FontHolder::FindFont(
+        language == SystemLanguage::Korean ? FontHolder::KoreanSource : FontHolder::EnglishSource);
+    services.SetScreenLook(ServiceScreenStyle::Look());
     host.SetOverlay(&services.overlay());
     GameCenterController::Initialize();
     for (float score : {12.349f, 987.65f, 2.5f, 48.0f}) {
@@ -79,6 +90,9 @@ int main(int argc, char** argv) {
         status = Fail("cannot write the picture");
     } else if (services.overlay().IsOpen() || closed != std::vector<bool>{true}) {
         status = Fail("Escape did not close the board and give the focus back");
+    } else if (services.overlay().look().frame.r != ColorSet::_Color_ButtonFrame().r ||
+               services.overlay().look().font == nullptr) {
+        status = Fail("the board did not take the game's look");
     } else if (services.leaderboard().entries().size() != 4 ||
                services.leaderboard().entries()[0].score != 98765) {
         status = Fail("the posted scores are not on the board");

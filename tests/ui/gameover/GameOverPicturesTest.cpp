@@ -15,8 +15,8 @@ namespace {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 
-// A mid-gray ball at the top-left corner of the screen.
-constexpr Vector2 kCornerBall{-560.0f, 880.0f};
+// A mid-gray ball in the top-left corner of the screen, its centre inside the picture.
+constexpr Vector2 kCornerBall{-470.0f, 860.0f};
 
 class GameOverPicturesTest : public GameOverTest {
 protected:
@@ -107,6 +107,10 @@ TEST_F(GameOverPicturesTest, FinishedScreens) {
         // The dimmer reaches the corners: the gray ball there keeps little of its 128.
         const Rgba corner = At({kCornerBall.x, kCornerBall.y, 0.0f});
         EXPECT_LT(corner.r + corner.g + corner.b, 3 * 50);
+        // It is the black text color at 0.9: a tenth of the ball's gray shows through.
+        const Color black = ColorSet::_Color_TextBlack();
+        const Color dimmed = Color(0.5f, 0.5f, 0.5f, 1.0f) * 0.1f + black * 0.9f;
+        EXPECT_LE(Distance(corner, Bytes(dimmed)), 3);
         // The discs of home and restart are orange at their rim (the icons sit in the middle).
         const Rgba orange = Bytes(ColorSet::_Color_TextOrange());
         for (UIButton* button : {screen->_button_BackToHome, screen->_button_Restart}) {

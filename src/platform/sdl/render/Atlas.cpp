@@ -14,10 +14,14 @@ constexpr int kRim = 2;     // texels of a disc's picture beyond its radius
 constexpr float kEdge = 1.25f;      // width of a disc's anti-aliased ramp, texels
 constexpr float kSoftCore = 0.55f;  // a soft disc is opaque inside this fraction of its radius
 constexpr float kDiscBase = 8.0f;
-constexpr int kDiscSteps = 13;  // diameters 8 .. 512
+// The ladders end where the game's screens end: its largest balls are well under 362 pixels
+// across and their numbers under 192 pixels tall even on a 4K display; anything larger is
+// drawn from the top size, its rim a little softer. Each step more would add a third to the
+// texture's memory.
+constexpr int kDiscSteps = 12;  // diameters 8 .. 362
 constexpr int kSoftSteps = 11;  // diameters 8 .. 256
 constexpr float kDigitBase = 12.0f;
-constexpr int kDigitSteps = 10;  // line heights 12 .. 272
+constexpr int kDigitSteps = 9;  // line heights 12 .. 192
 constexpr int kBandWidth = 8;
 constexpr int kBandLength = 256;
 constexpr int kWhiteSize = 4;

@@ -23,15 +23,10 @@ void CopyAlpha(SDL_Surface* glyph, std::vector<uint32_t>& cell, int cellWidth, i
 }
 }  // namespace
 
-// The balls' numbers must read at a glance on a coloured disc: a bold label whose family's
-// bold face is the font itself (the game's fonts are their families' bold faces) is drawn
-// heavier still.
+// Bold digits are as heavy as the interface's bold text: the seam draws bold heavier than a
+// font that is its family's bold face already.
 FontFace Atlas::DigitFace(const Font& font, FontStyle style) {
-    FontFace face = Fonts::Styled(font, style);
-    if (style == FontStyle::Bold || style == FontStyle::BoldAndItalic) {
-        face.syntheticBold = true;
-    }
-    return face;
+    return Fonts::Styled(font, style);
 }
 
 bool Atlas::LoadDigits(FontCache& fonts, const Font& font, FontStyle style) {

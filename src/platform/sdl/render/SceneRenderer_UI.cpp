@@ -1,22 +1,13 @@
 // The interface, drawn over the finished world picture: UI units map to the viewport with the
-// interface's 1920 units filling its height, origin at its centre, y up.
-//
-// Rounded shapes are polygons on the atlas's white texel rather than pictures: a rounded
-// rectangle grown or shrunk by d is the rounded rectangle of radius r + d around the same
-// corners, so the anti-aliased rim is a strip between the outlines half a pixel outside and
-// half a pixel inside, alpha 0 to alpha 1, and a ring is three such strips. Any size, corner
-// radius and scale stays crisp without a texture per size.
-#include <algorithm>
-#include <cmath>
+// interface's 1920 units filling its height, origin at its centre, y up. Rounded shapes are
+// polygons on the atlas's white texel (RoundedShape).
 #include <string_view>
 #include <vector>
 
+#include "platform/sdl/render/RoundedShape.h"
 #include "platform/sdl/render/SceneRenderer.h"
 
 namespace {
-constexpr float kPi = 3.14159265f;
-constexpr int kMaxCornerSteps = 24;
-
 struct Box {
     float x0, y0, x1, y1;
 };
@@ -105,72 +96,13 @@ private:
         _batch.QuadOfLastFour();
     }
 
-    // The outline of the box grown by d (shrunk when negative), `steps` segments a corner.
-    void Outline(const Matrix4x4& m, const Box& box, float radius, float d, int steps,
-                 SDL_Color color) {
-        Box b{box.x0 - d, box.y0 - d, box.x1 + d, box.y1 + d};
-        if (b.x1 < b.x0) {
-            b.x0 = b.x1 = (box.x0 + box.x1) * 0.5f;
-        }
-        if (b.y1 < b.y0) {
-            b.y0 = b.y1 = (box.y0 + box.y1) * 0.5f;
-        }
-        const float r = std::clamp(radius + d, 0.0f, std::min(b.x1 - b.x0, b.y1 - b.y0) * 0.5f);
-        const Vector2 centres[4] = {
-            {b.x1 - r, b.y1 - r}, {b.x0 + r, b.y1 - r}, {b.x0 + r, b.y0 + r}, {b.x1 - r, b.y0 + r}};
-        const SDL_FPoint uv = _atlas.White();
-        for (int k = 0; k < 4; ++k) {
-            for (int i = 0; i <= steps; ++i) {
-                const float angle =
-                    (static_cast<float>(k) + static_cast<float>(i) / static_cast<float>(steps)) *
-                    kPi * 0.5f;
-                const Vector2 p{centres[k].x + r * std::cos(angle),
-                                centres[k].y + r * std::sin(angle)};
-                _batch.Vertex({Project(m, p), color, uv});
-            }
-        }
-    }
-
-    // Triangles between two outlines of `count` points starting at `a` and `b`.
-    void Strip(int a, int b, int count) {
-        for (int i = 0; i < count; ++i) {
-            const int j = (i + 1) % count;
-            _batch.Triangle(a + i, b + i, b + j);
-            _batch.Triangle(a + i, b + j, a + j);
-        }
-    }
-
     // A filled rounded box, or with thickness >= 0 its outline that wide.
     void Shape(const Matrix4x4& m, const Box& box, float radius, float thickness, SDL_Color color) {
-        const float pixelsPerUnit = std::max(AxisLength(m, 0), AxisLength(m, 1)) * _unit;
-        if (!(pixelsPerUnit > 0.0f)) {
-            return;
-        }
-        const float fringe = 0.5f / pixelsPerUnit;
-        const int steps =
-            std::clamp(static_cast<int>(radius * pixelsPerUnit * 0.5f) + 1, 1, kMaxCornerSteps);
-        const int count = 4 * (steps + 1);
-        SDL_Color clear = color;
-        clear.a = 0;
-        _batch.Use(_atlas.texture());
-        const int outer = _batch.next();
-        Outline(m, box, radius, fringe, steps, clear);
-        Outline(m, box, radius, -fringe, steps, color);
-        Strip(outer, outer + count, count);
-        if (thickness < 0.0f) {
-            const int centre = _batch.next();
-            _batch.Vertex({Project(m, {(box.x0 + box.x1) * 0.5f, (box.y0 + box.y1) * 0.5f}), color,
-                           _atlas.White()});
-            for (int i = 0; i < count; ++i) {
-                _batch.Triangle(centre, outer + count + i, outer + count + (i + 1) % count);
-            }
-            return;
-        }
-        const float t = std::min(thickness, std::min(box.x1 - box.x0, box.y1 - box.y0) * 0.5f);
-        Outline(m, box, radius, -t + fringe, steps, color);
-        Outline(m, box, radius, -t - fringe, steps, clear);
-        Strip(outer + count, outer + 2 * count, count);
-        Strip(outer + 2 * count, outer + 3 * count, count);
+        const ShapeMapping map{Project(m, {0.0f, 0.0f}),
+                               {m.m[0][0] * _unit, -m.m[0][1] * _unit},
+                               {m.m[1][0] * _unit, -m.m[1][1] * _unit}};
+        RoundedShape(_batch, _atlas.texture(), _atlas.White())
+            .Draw(map, {box.x0, box.y0, box.x1, box.y1}, radius, thickness, color);
     }
 
     GeometryBatch& _batch;
