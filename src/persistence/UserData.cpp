@@ -62,6 +62,9 @@ void UserData::Save(const SaveData& data) {
         Log::Error("Save data is not initialised; the value is kept in memory only");
         return;
     }
+    if (!System::MayWriteFiles()) {
+        return;  // the run said at its start that it keeps no saves: values stay in memory
+    }
     std::string failure;
     if (!MoveAsideUnreadable(*path, failure) || !SaveFile::Store(*path, data, &failure)) {
         _writeFailures.Failed(*path, failure, DateTime::Now());

@@ -218,4 +218,19 @@ TEST_F(HostileSaveFolderTest, FailedWritesLogTheReasonOnceAndTellThePlayerOnce) 
     UserData::_callback_SaveFailed = nullptr;
 }
 
+TEST_F(HostileSaveFolderTest, ARunThatMayWriteNothingKeepsItsValuesQuietly) {
+    system.writable = false;  // as a second tab of the browser edition
+    UserData::Initialize();
+    int told = 0;
+    UserData::_callback_SaveFailed = [&told] { ++told; };
+    UserData::Set_OnSound(false);
+    UserData::Set_PlayCount(3);
+    EXPECT_FALSE(UserData::_OnSound());
+    EXPECT_EQ(UserData::_PlayCount(), 3);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    EXPECT_EQ(told, 0);
+    EXPECT_TRUE(Named("").empty());
+    UserData::_callback_SaveFailed = nullptr;
+}
+
 }  // namespace

@@ -38,6 +38,9 @@ public:
 
     std::string PersistentDataPath() const override { return _dataDirectory; }
     std::string DataPath() const override { return _dataDirectory; }
+    bool MayWriteFiles() const override { return writable; }
+
+    bool writable = true;
 
 private:
     std::string _dataDirectory;

@@ -51,8 +51,12 @@ for i in range(2, 400_000):
 out += b"\x0b"
 open(sys.argv[1], "wb").write(out)
 PY
+# The address-space cap shows that dump's memory stays bounded; a sanitized build reserves
+# terabytes of shadow memory up front, so there it runs without the cap.
+cap="ulimit -v 2000000;"
+[ "${PLIMBO_SANITIZED:-0}" = 1 ] && cap=""
 expect "dump of a stream of 400,000 objects" "more than 100000 objects" \
-    sh -c "ulimit -v 2000000; exec \"$save\" dump \"$work/many\""
+    sh -c "$cap exec \"$save\" dump \"$work/many\""
 expect "the game without a display" "No display" \
     env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER PLIMBO_DATA_DIR="$work/game" "$plimbo"
 

@@ -54,10 +54,18 @@ class Browser:
             options.add_argument("--no-sandbox")
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        self._emulate_phone()
+        self.console = []
+
+    def _emulate_phone(self):
         self.cdp("Emulation.setDeviceMetricsOverride",
                  {"width": PHONE[0], "height": PHONE[1], "deviceScaleFactor": 2, "mobile": True})
         self.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
-        self.console = []
+
+    def new_tab(self):
+        """A second tab of the same browser, phone-sized as the first, and switches to it."""
+        self.driver.switch_to.new_window("tab")
+        self._emulate_phone()
 
     def cdp(self, command, params=None):
         return self.driver.execute_cdp_cmd(command, params or {})
@@ -177,3 +185,37 @@ def find_color(image, expected, box=(0.0, 0.0, 1.0, 1.0), tolerance=30, step=4):
         return None
     return {"x": sum(xs) / len(xs) / w, "y": sum(ys) / len(ys) / h,
             "top": min(ys) / h, "bottom": max(ys) / h}
+
+
+def color_bands(image, expected, box=(0.0, 0.0, 1.0, 1.0), tolerance=30, step=4, min_rows=3):
+    """The horizontal bands (fractions of the image, top first) holding pixels near a colour
+    within box, each with the centre of its pixels: one band per row of buttons."""
+    w, h = image.size
+    bands = []
+    current = None
+    for y in range(int(box[1] * h), int(box[3] * h), step):
+        xs = [x for x in range(int(box[0] * w), int(box[2] * w), step)
+              if color_near(image.getpixel((x, y)), expected, tolerance)]
+        if xs:
+            if current is None:
+                current = {"top": y, "xs": [], "ys": []}
+            current["bottom"] = y
+            current["xs"] += xs
+            current["ys"] += [y] * len(xs)
+        elif current is not None:
+            bands.append(current)
+            current = None
+    if current is not None:
+        bands.append(current)
+    return [{"x": sum(b["xs"]) / len(b["xs"]) / w, "y": sum(b["ys"]) / len(b["ys"]) / h,
+             "top": b["top"] / h, "bottom": b["bottom"] / h}
+            for b in bands if (b["bottom"] - b["top"]) / step + 1 >= min_rows]
+
+
+def extent(image, expected, box, tolerance=40, step=2):
+    """The width (a fraction of the image) over which pixels near a colour spread within box."""
+    w, h = image.size
+    xs = [x for y in range(int(box[1] * h), int(box[3] * h), step)
+          for x in range(int(box[0] * w), int(box[2] * w), step)
+          if color_near(image.getpixel((x, y)), expected, tolerance)]
+    return (max(xs) - min(xs)) / w if xs else 0.0

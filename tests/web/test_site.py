@@ -1,11 +1,13 @@
 """The web site in a phone-sized headless Chromium, driven by touch: a first launch through the
 tutorial, the title, share, play and moves, the saves in IndexedDB, a reload that continues the
-stored game, the back button, a reload offline, a Korean launch, and no error in the console.
+stored game, the back button, a reload offline, a whole game to the game over and its share, a
+second tab that keeps no saves, a Korean launch, and no error in the console.
 
 Environment: PLIMBO_SITE (the site folder), PLIMBO_SAVE (plimbo-save, to decode the saves),
 PLIMBO_WEB_SHOTS (where the screenshots of each step go)."""
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -21,9 +23,17 @@ SHOTS = os.environ.get("PLIMBO_WEB_SHOTS", tempfile.mkdtemp(prefix="plimbo-web-s
 
 ORANGE = (247, 134, 22)      # the play button
 GREEN = (57, 181, 74)         # the share row
+STRONG_GREEN = (53, 180, 53)  # the new-record line
+WHITE = (247, 247, 247)       # titles, captions and frames
 PANEL_LINE = (255, 255, 255)  # the tutorial panel's frame
 # The tutorial's frame: the left edge of the panel, halfway down.
 PANEL_EDGE = (0.125, 0.45, 0.135, 0.55)
+# The tutorial's title, at the top of the panel.
+PANEL_TITLE = (0.15, 0.25, 0.85, 0.29)
+# The band of the screen's notices, near the bottom of the picture.
+NOTICE_BAND = (0.1, 0.87, 0.9, 0.92)
+TUTORIAL_PAGES = 7
+SHARE_SCORE = re.compile(r"I got (\d+\.\d\d) score on PLIMBO\. Let's play with me!\n\S*")
 
 
 def decode(name, data):
@@ -70,6 +80,25 @@ class WebSiteTest(unittest.TestCase):
         severe = [m for level, m in b.logs() + b.console if level == "SEVERE"]
         self.assertEqual(severe, [])
 
+    @staticmethod
+    def through_tutorial(b):
+        for _ in range(TUTORIAL_PAGES):  # every page of the tutorial, by taps
+            b.tap_at(0.5, 0.5)
+            time.sleep(1.0)
+
+    def start_game(self, b, title):
+        play = browser.find_color(title, ORANGE)
+        self.assertIsNotNone(play, "no play button on the title")
+        b.tap(*self.page_point(b, play))
+        time.sleep(1.5)
+
+    def picture_box(self, b, box):
+        """A box given in fractions of the game picture, in fractions of the page."""
+        left, top, width, height = b.picture_rect()
+        page_w, page_h = b.js("return [window.innerWidth, window.innerHeight]")
+        return ((left + box[0] * width) / page_w, (top + box[1] * height) / page_h,
+                (left + box[2] * width) / page_w, (top + box[3] * height) / page_h)
+
     def test_a_whole_visit(self):
         b = self.open_browser()
         b.open(self.server.address)
@@ -77,9 +106,13 @@ class WebSiteTest(unittest.TestCase):
         tutorial = self.shot(b, "1-tutorial")
         self.assertGreater(browser.region_share(tutorial, PANEL_EDGE, PANEL_LINE), 0.3)
 
-        for _ in range(7):  # every page of the tutorial, by taps
-            b.tap_at(0.5, 0.5)
-            time.sleep(1.0)
+        # The canvas draws at the device's pixel ratio: crisp on a phone.
+        self.assertEqual(b.js("return [canvas.width, canvas.height]"),
+                         b.js("return [Math.round(innerWidth * devicePixelRatio),"
+                              " Math.round(innerHeight * devicePixelRatio)]"))
+        self.assertGreater(browser.extent(tutorial, WHITE, PANEL_TITLE), 0.28, "not English")
+
+        self.through_tutorial(b)
         title = self.shot(b, "2-title")
         play = browser.find_color(title, ORANGE)
         self.assertIsNotNone(play, "no play button on the title")
@@ -131,6 +164,72 @@ class WebSiteTest(unittest.TestCase):
         self.shot(b, "6-offline")
         self.assert_no_errors(b)
 
+    def test_a_whole_game_by_touch(self):
+        b = self.open_browser()
+        b.open(self.server.address)
+        time.sleep(1.5)
+        self.through_tutorial(b)
+        self.start_game(b, b.screenshot())
+        # Crossings until a chain takes the player's head: the best score is saved at the end.
+        for taps in range(1, 200):
+            b.tap_at(0.5, 0.8)
+            time.sleep(0.6)
+            if taps % 4 == 0 and "d1" in b.save_files():
+                break
+        else:
+            self.fail("the game did not end")
+        time.sleep(3.0)  # the game-over screen's entrance
+        over = self.shot(b, "8-game-over")
+        b.wait_stored()
+        files = b.save_files()
+        best = decode("d1", files["d1"])["game"]["record"]["_score_Best"]
+        self.assertGreater(best, 0)
+        # The snapshot stays until the player leaves the game-over screen.
+        self.assertIn("p", files)
+
+        field = self.picture_box(b, (0.0, 0.2, 1.0, 0.8))
+        record = browser.find_color(over, STRONG_GREEN, field, 40)
+        self.assertIsNotNone(record, "no new-record line")
+        title = browser.find_color(over, WHITE, (field[0], field[1], field[2], record["top"]), 20)
+        self.assertIsNotNone(title, "no title and final score above the new-record line")
+        buttons = browser.color_bands(over, ORANGE, (field[0], record["bottom"], field[2],
+                                                     field[3]))
+        self.assertEqual(len(buttons), 2, "the share button above home and restart")
+
+        b.tap(*self.page_point(b, buttons[0]))
+        b.wait_for("return typeof window.plimboShared === 'string'")
+        shared = SHARE_SCORE.fullmatch(b.js("return window.plimboShared"))
+        self.assertIsNotNone(shared, b.js("return window.plimboShared"))
+        self.assertEqual(shared.group(1), f"{best:.2f}")
+        self.assert_no_errors(b)
+
+    def test_a_second_tab(self):
+        b = self.open_browser()
+        b.open(self.server.address)
+        time.sleep(1.0)
+        notice = self.picture_box(b, NOTICE_BAND)
+        self.assertEqual(browser.region_share(b.screenshot(), notice, WHITE, 30), 0)
+        first = b.driver.current_window_handle
+        b.new_tab()
+        b.open(self.server.address)
+        self.assertTrue(b.js("return Module.plimboSecondTab"))
+        time.sleep(1.0)
+        second = self.shot(b, "10-second-tab")
+        self.assertGreater(browser.region_share(second, notice, WHITE, 30), 0.005, "no notice")
+        self.assertTrue(any("keeps no saves" in m for level, m in b.logs() if level == "WARNING"))
+
+        # Through the tutorial and a move: the second tab stores nothing.
+        before = b.save_files()
+        self.through_tutorial(b)
+        self.start_game(b, b.screenshot())
+        b.tap_at(0.5, 0.8)
+        time.sleep(1.5)
+        self.assertEqual(b.js("return Module.plimboPage.stored"), 0)
+        self.assertEqual(b.save_files(), before)
+        self.assert_no_errors(b)
+        b.driver.switch_to.window(first)
+        self.assert_no_errors(b)
+
     def test_a_korean_launch(self):
         b = self.open_browser(lang="ko")
         b.open(self.server.address)
@@ -138,6 +237,14 @@ class WebSiteTest(unittest.TestCase):
         tutorial = self.shot(b, "7-korean")
         self.assertGreater(browser.region_share(tutorial, PANEL_EDGE, PANEL_LINE), 0.3)
         self.assertEqual(b.js("return navigator.language"), "ko")
+        # The Korean title is much narrower than "HOW TO PLAY".
+        self.assertLess(browser.extent(tutorial, WHITE, PANEL_TITLE), 0.22, "not Korean")
+        self.through_tutorial(b)
+        title = self.shot(b, "9-korean-title")
+        play = browser.find_color(title, ORANGE)
+        self.assertIsNotNone(play, "no play button on the Korean title")
+        self.assertIsNotNone(browser.find_color(title, GREEN, (0.0, play["bottom"], 1.0, 1.0), 60),
+                             "no share row under the play button")
         self.assert_no_errors(b)
 
 

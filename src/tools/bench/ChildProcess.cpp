@@ -105,6 +105,21 @@ bool WaitForExit(pid_t pid, std::chrono::milliseconds limit) {
     }
 }
 
+// Spawns `program` with `arguments` and the environment plus `extra`, then frees `actions`;
+// the spawn's error number, 0 when it started.
+int Spawn(pid_t& pid, const std::string& program, const std::vector<std::string>& arguments,
+          const ChildProcess::Environment& extra, posix_spawn_file_actions_t& actions) {
+    std::vector<std::string> argStrings{program};
+    argStrings.insert(argStrings.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv = Pointers(argStrings);
+    std::vector<std::string> envStrings = MergedEnvironment(extra);
+    std::vector<char*> envp = Pointers(envStrings);
+    const int spawnError =
+        posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return spawnError;
+}
+
 std::string Describe(int status) {
     if (WIFEXITED(status)) {
         return "exited with status " + std::to_string(WEXITSTATUS(status));
@@ -131,17 +146,9 @@ ChildRun ChildProcess::Run(const std::string& program, const std::vector<std::st
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
 
-    std::vector<std::string> argStrings{program};
-    argStrings.insert(argStrings.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv = Pointers(argStrings);
-    std::vector<std::string> envStrings = MergedEnvironment(extra);
-    std::vector<char*> envp = Pointers(envStrings);
-
     pid_t pid = 0;
     run.spawned = std::chrono::steady_clock::now();
-    const int spawnError =
-        posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
+    const int spawnError = Spawn(pid, program, arguments, extra, actions);
     close(pipeFds[1]);
     if (spawnError != 0) {
         close(pipeFds[0]);
@@ -179,15 +186,8 @@ pid_t ChildProcess::Start(const std::string& program, const std::vector<std::str
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    std::vector<std::string> argStrings{program};
-    argStrings.insert(argStrings.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv = Pointers(argStrings);
-    std::vector<std::string> envStrings = MergedEnvironment(extra);
-    std::vector<char*> envp = Pointers(envStrings);
     pid_t pid = 0;
-    const int spawnError =
-        posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
+    const int spawnError = Spawn(pid, program, arguments, extra, actions);
     if (spawnError != 0) {
         error = "cannot run " + program + ": " + std::strerror(spawnError);
         return 0;

@@ -14,6 +14,7 @@
 #include "platform/java.h"
 #include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/sdl/BackendShutdown.h"
 #include "platform/sdl/LocalGameServices.h"
 #include "platform/sdl/SdlAds.h"
 #include "platform/sdl/SdlAudio.h"
@@ -108,20 +109,6 @@ int main(int argc, char* argv[]) {
         loop.Run();
     }
 
-    // Objects go first: their sources still reach the audio and their saves the system.
-    Scene::Clear();
-    CrashReport::Install(nullptr);
-    GameServices::Install(nullptr);
-    host.SetOverlay(nullptr);
-    ShareSheet::Install(nullptr);
-    Java::Install(nullptr);
-    WebViews::Install(nullptr);
-    Ads::Install(nullptr);
-    Audio::Install(nullptr);
-    audio.CloseAtExit();
-    System::Install(nullptr);
-    system.SetNoticeDisplay(nullptr);
-    host.Close();
-    Fonts::Install(nullptr);
+    ShutDownBackends(host, audio, system);
     return 0;
 }

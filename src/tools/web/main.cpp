@@ -16,6 +16,7 @@
 #include "platform/host.h"
 #include "platform/java.h"
 #include "platform/scene.h"
+#include "platform/sdl/BackendShutdown.h"
 #include "platform/sdl/LocalGameServices.h"
 #include "platform/sdl/SdlAds.h"
 #include "platform/sdl/SdlAudio.h"
@@ -80,22 +81,9 @@ bool WebGame::Open() {
     return true;
 }
 
-// As the desktop's close: objects first, then the services they reach, then the window.
+// As the desktop's close.
 void WebGame::Close() {
-    Scene::Clear();
-    CrashReport::Install(nullptr);
-    GameServices::Install(nullptr);
-    host.SetOverlay(nullptr);
-    ShareSheet::Install(nullptr);
-    Java::Install(nullptr);
-    WebViews::Install(nullptr);
-    Ads::Install(nullptr);
-    Audio::Install(nullptr);
-    audio.CloseAtExit();
-    System::Install(nullptr);
-    system.SetNoticeDisplay(nullptr);
-    host.Close();
-    Fonts::Install(nullptr);
+    ShutDownBackends(host, audio, system);
 }
 
 void Frame() {
