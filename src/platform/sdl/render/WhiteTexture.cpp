@@ -1,0 +1,55 @@
+#include "platform/sdl/render/WhiteTexture.h"
+
+#include <cstdint>
+
+namespace {
+constexpr uint32_t kColourBits = 0x00FFFFFFu;
+}  // namespace
+
+namespace WhiteTexture {
+
+Uint32 Format(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
+        return SDL_PIXELFORMAT_ARGB8888;
+    }
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
+        if (info.texture_formats[i] == SDL_PIXELFORMAT_ABGR8888) {
+            return SDL_PIXELFORMAT_ABGR8888;
+        }
+    }
+    return SDL_PIXELFORMAT_ARGB8888;
+}
+
+bool IsWhite(const SDL_Surface& surface) {
+    if (surface.format == nullptr || surface.format->BytesPerPixel != 4) {
+        return false;
+    }
+    const auto* row = static_cast<const uint8_t*>(surface.pixels);
+    for (int y = 0; y < surface.h; ++y, row += surface.pitch) {
+        const auto* pixel = reinterpret_cast<const uint32_t*>(row);
+        for (int x = 0; x < surface.w; ++x) {
+            if ((pixel[x] & kColourBits) != kColourBits) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+SDL_Texture* FromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface) ||
+        !IsWhite(*surface)) {
+        return SDL_CreateTextureFromSurface(renderer, surface);
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer, Format(renderer), SDL_TEXTUREACCESS_STATIC,
+                                             surface->w, surface->h);
+    if (texture != nullptr &&
+        SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    return texture;
+}
+
+}  // namespace WhiteTexture
