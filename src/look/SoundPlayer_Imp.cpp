@@ -18,42 +18,55 @@ void SoundPlayer_Imp::Initialize_AudioClips() {
 }
 
 void SoundPlayer_Imp::Play_Success(float volume) {
-    Play(&SoundPlayer_Imp::_sfx_Success, volume);
+    Play(0, volume);
 }
 void SoundPlayer_Imp::Play_PlayerGet(float volume) {
-    Play(&SoundPlayer_Imp::_sfx_PlayerGet, volume);
+    Play(1, volume);
 }
 void SoundPlayer_Imp::Play_EnemyGet(float volume) {
-    Play(&SoundPlayer_Imp::_sfx_EnemyGet, volume);
+    Play(2, volume);
 }
 void SoundPlayer_Imp::Play_GameOver(float volume) {
-    Play(&SoundPlayer_Imp::_sfx_GameOver, volume);
+    Play(3, volume);
 }
 
-void SoundPlayer_Imp::Play(ClipField field, float volume) {
+void SoundPlayer_Imp::Play(size_t clip, float volume) {
     if (_instance == nullptr) {
         return;
     }
-    PlaySound(_instance->*field, volume, 1.0f, 0.0f);
+    _instance->TakeSynthesised(clip);
+    PlaySound(_instance->*kClipFields[clip], volume, 1.0f, 0.0f);
 }
 
 void SoundPlayer_Imp::SynthesiseClips() {
-    // In the synthesiser's effect order: success, player-get, enemy-get, game over.
-    const std::array<ClipField, 4> fields = {
-        &SoundPlayer_Imp::_sfx_Success, &SoundPlayer_Imp::_sfx_PlayerGet,
-        &SoundPlayer_Imp::_sfx_EnemyGet, &SoundPlayer_Imp::_sfx_GameOver};
     const auto& effects = SoundSynth::Effects();
     static_assert(std::tuple_size_v<std::remove_cvref_t<decltype(effects)>> ==
-                  std::tuple_size_v<decltype(fields)>);
+                  std::tuple_size_v<decltype(kClipFields)>);
     // Pure arithmetic on samples, and the slowest part of start-up: the four run side by side.
-    std::array<std::future<PcmClip>, 4> samples;
-    for (size_t i = 0; i < fields.size(); ++i) {
-        samples[i] = StartBeside(effects[i].synthesise);
+    for (size_t i = 0; i < kClipFields.size(); ++i) {
+        _synthesis[i] = StartBeside(effects[i].synthesise);
     }
-    for (size_t i = 0; i < fields.size(); ++i) {
-        synthesised[i] = std::make_unique<AudioClip>(samples[i].get().ToAudioClip());
-        this->*fields[i] = synthesised[i].get();
+}
+
+void SoundPlayer_Imp::TakeSynthesised(size_t clip) {
+    if (!_synthesis[clip].valid()) {
+        return;
     }
+    synthesised[clip] = std::make_unique<AudioClip>(_synthesis[clip].get().ToAudioClip());
+    AudioClip*& field = this->*kClipFields[clip];
+    if (field == nullptr) {
+        field = synthesised[clip].get();
+    }
+}
+
+bool SoundPlayer_Imp::TakeNextClip() {
+    for (size_t i = 0; i < _synthesis.size(); ++i) {
+        if (_synthesis[i].valid()) {
+            TakeSynthesised(i);
+            return true;
+        }
+    }
+    return false;
 }
 
 namespace {

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <future>
 #include <memory>
 
+#include "look/PcmClip.h"
 #include "look/SoundPlayer.h"
 
 class SoundPlayer_Imp : public SoundPlayer {
@@ -17,9 +19,13 @@ public:
     static void Play_EnemyGet(float volume);
     static void Play_GameOver(float volume);
 
-    // Makes the four clips with the synthesiser and sets the clip fields to them; the player
-    // owns them for the whole run.
+    // Starts the synthesiser on the four clips (beside the caller where there are threads,
+    // otherwise when a clip is taken). A clip is taken into its field, if that is still
+    // empty, on its first play or by TakeNextClip, whichever comes first. The player owns
+    // them for the whole run.
     void SynthesiseClips();
+    // Takes the next clip still being synthesised; false when none is left.
+    bool TakeNextClip();
 
     AudioClip* _sfx_Success = nullptr;
     AudioClip* _sfx_PlayerGet = nullptr;
@@ -30,6 +36,13 @@ public:
 
 private:
     using ClipField = AudioClip* SoundPlayer_Imp::*;
-    static void Play(ClipField field, float volume);
+    // In the synthesiser's effect order: success, player-get, enemy-get, game over.
+    static constexpr std::array<ClipField, 4> kClipFields = {
+        &SoundPlayer_Imp::_sfx_Success, &SoundPlayer_Imp::_sfx_PlayerGet,
+        &SoundPlayer_Imp::_sfx_EnemyGet, &SoundPlayer_Imp::_sfx_GameOver};
+    static void Play(size_t clip, float volume);
+    void TakeSynthesised(size_t clip);
+
+    std::array<std::future<PcmClip>, 4> _synthesis;
     std::array<std::unique_ptr<AudioClip>, 4> synthesised;
 };

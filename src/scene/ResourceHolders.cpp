@@ -2,6 +2,7 @@
 
 #include "game/Ball.h"
 #include "game/BallOwner.h"
+#include "look/ClipIntake.h"
 #include "look/CurveHolder_Imp.h"
 #include "look/FontHolder.h"
 #include "look/MaterialHolder_Imp.h"
@@ -41,5 +42,7 @@ void BuildResourceHolders(Transform* parent) {
     Holder<MaterialHolder_Imp>("MaterialHolder", parent);
     AuthorFieldPool(*Holder<ObjectPool_Imp>("ObjectPool", parent));
     Holder<ObjectPool_GUI_Imp>("ObjectPool_GUI", parent)->_template_Label = LabelPrefab;
-    Holder<SoundPlayer_Imp>("SoundPlayer", parent)->SynthesiseClips();
+    auto* sound = Holder<SoundPlayer_Imp>("SoundPlayer", parent);
+    sound->SynthesiseClips();
+    sound->gameObject().AddComponent<ClipIntake>()->player = sound;
 }

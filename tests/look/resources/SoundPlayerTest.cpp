@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "look/ClipIntake.h"
 #include "look/LogCapture.h"
 #include "look/SoundPlayer_Imp.h"
 #include "look/SoundSynth.h"
@@ -169,18 +170,64 @@ TEST_F(SoundPlayerTest, WithSoundOffAnEffectStillTakesASource) {
     EXPECT_EQ(audio.masterVolume, 0.0f);
 }
 
-TEST_F(SoundPlayerTest, SynthesisedClipsFillTheFourFields) {
+AudioClip* SoundPlayer_Imp::*const kFields[] = {
+    &SoundPlayer_Imp::_sfx_Success, &SoundPlayer_Imp::_sfx_PlayerGet,
+    &SoundPlayer_Imp::_sfx_EnemyGet, &SoundPlayer_Imp::_sfx_GameOver};
+const char* const kNames[] = {"_sfx_Success", "_sfx_PlayerGet", "_sfx_EnemyGet", "_sfx_GameOver"};
+
+TEST_F(SoundPlayerTest, SynthesisedClipsFillTheFourFieldsOneATime) {
+    for (auto field : kFields) {
+        player->*field = nullptr;
+    }
     player->SynthesiseClips();
-    AudioClip* SoundPlayer_Imp::*const fields[] = {
-        &SoundPlayer_Imp::_sfx_Success, &SoundPlayer_Imp::_sfx_PlayerGet,
-        &SoundPlayer_Imp::_sfx_EnemyGet, &SoundPlayer_Imp::_sfx_GameOver};
-    const char* names[] = {"_sfx_Success", "_sfx_PlayerGet", "_sfx_EnemyGet", "_sfx_GameOver"};
-    for (size_t i = 0; i < std::size(fields); ++i) {
-        const AudioClip* clip = player->*fields[i];
+    for (size_t i = 0; i < std::size(kFields); ++i) {
+        EXPECT_EQ(player->*kFields[i], nullptr) << "taken before its turn: " << kNames[i];
+        ASSERT_TRUE(player->TakeNextClip());
+        const AudioClip* clip = player->*kFields[i];
         ASSERT_NE(clip, nullptr);
-        EXPECT_EQ(clip->name, names[i]);
+        EXPECT_EQ(clip->name, kNames[i]);
         EXPECT_GT(clip->length(), 0.0f);
     }
+    EXPECT_FALSE(player->TakeNextClip());
+}
+
+TEST_F(SoundPlayerTest, AClipPlayedBeforeItsTurnIsTakenThenAndASetFieldKeepsItsClip) {
+    player->_sfx_GameOver = nullptr;
+    player->SynthesiseClips();
+    SoundPlayer::Initialize(true);
+    SoundPlayer_Imp::Play_GameOver(1.0f);
+    ASSERT_NE(audio.plays.back().clip, nullptr);
+    EXPECT_EQ(audio.plays.back().clip->name, "_sfx_GameOver");
+    EXPECT_NE(audio.plays.back().clip, &gameOver);
+    SoundPlayer_Imp::Play_Success(1.0f);
+    EXPECT_EQ(audio.plays.back().clip, &success);
+    const AudioClip* played = player->_sfx_GameOver;
+    while (player->TakeNextClip()) {
+    }
+    EXPECT_EQ(player->_sfx_GameOver, played);
+    EXPECT_EQ(player->_sfx_Success, &success);
+}
+
+TEST_F(SoundPlayerTest, TheIntakeTakesNothingOnTheFirstFrameThenOneClipAFrame) {
+    for (auto field : kFields) {
+        player->*field = nullptr;
+    }
+    player->SynthesiseClips();
+    ClipIntake* intake = playerObject->AddComponent<ClipIntake>();
+    intake->player = player;
+    intake->Update();
+    for (auto field : kFields) {
+        EXPECT_EQ(player->*field, nullptr);
+    }
+    for (size_t frame = 0; frame < std::size(kFields); ++frame) {
+        intake->Update();
+        for (size_t i = 0; i < std::size(kFields); ++i) {
+            EXPECT_EQ(player->*kFields[i] != nullptr, i <= frame) << kNames[i] << frame;
+        }
+    }
+    EXPECT_TRUE(intake->enabled);
+    intake->Update();
+    EXPECT_FALSE(intake->enabled);  // nothing left to take
 }
 
 TEST(SoundPlayerWithoutScene, LogsAndPlaysNothingButStillSetsTheVolume) {
