@@ -56,6 +56,9 @@ EM_JS(int, plimbo_page_share_text, (const char* text), {
 
 EM_JS(void, plimbo_page_mark_first_frame, (), {
     Module.plimboPage.firstFrame = performance.now();
+    if (Module.plimboPage.onFirstFrame) {
+        Module.plimboPage.onFirstFrame();
+    }
 });
 
 EM_JS(void, plimbo_page_show_closed, (), {

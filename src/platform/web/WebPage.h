@@ -14,7 +14,8 @@ void StoreFiles();
 void CopyText(const std::string& text, bool announce);
 // The phone's share sheet (Web Share API); false when the browser has none.
 bool ShareText(const std::string& text);
-// The first frame went up: the page notes the time (performance.now()) for the benchmarks.
+// The first frame went up: the page notes the time (performance.now()) for the benchmarks and
+// starts what waits for it (the offline copy).
 void MarkFirstFrame();
 // The game has quit: the page says so and offers to start it again.
 void ShowClosed();
