@@ -1,10 +1,10 @@
-// Runs inside the game's script before main(): the saves folder is mounted from IndexedDB and
-// read, and the lock that keeps a second tab from writing saves is asked for. main() starts
-// once both have answered.
+// Runs inside the game's script as soon as it has loaded, while the wasm still compiles: the
+// saves folder is mounted from IndexedDB and read, and the lock that keeps a second tab from
+// writing saves is asked for. main() starts once both have answered.
 Module.plimboPage = Object.assign({storing: false, storeAgain: false, stored: 0, firstFrame: null},
                                   Module.plimboPage || {});
-Module.preRun = Module.preRun || [];
-Module.preRun.push(function () {
+Module.preInit = Module.preInit || [];
+Module.preInit.push(function () {
     FS.mkdir("/plimbo");
     FS.mount(IDBFS, {}, "/plimbo");
     addRunDependency("plimbo-saves");
