@@ -98,17 +98,43 @@ void GeometryBatch::Submit(const SDL_Rect& viewport, bool viewportIsTarget, bool
         if (i == 0 && skipFirstFill) {
             continue;
         }
-        SDL_SetRenderDrawColor(_renderer, command.color.r, command.color.g, command.color.b, 255);
         if (viewportIsTarget) {
+            SDL_SetRenderDrawColor(_renderer, command.color.r, command.color.g, command.color.b,
+                                   255);
             SDL_RenderClear(_renderer);
         } else {
-            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-            SDL_RenderFillRect(_renderer, &viewport);
+            FillRect(viewport, command.color);
         }
     }
     std::swap(_picture, _submittedPicture);
     _anySubmitted = true;
     Begin();
+}
+
+void GeometryBatch::FillFrom(SDL_Texture* texture, SDL_FPoint white) {
+    _fillTexture = _software ? nullptr : texture;
+    _fillWhite = white;
+}
+
+void GeometryBatch::FillRect(const SDL_Rect& rect, SDL_Color color) {
+    color.a = 255;
+    if (_fillTexture == nullptr) {
+        SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, 255);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(_renderer, &rect);
+        return;
+    }
+    // Opaque texels under an opaque color blend to exactly that color.
+    const auto x0 = static_cast<float>(rect.x);
+    const auto y0 = static_cast<float>(rect.y);
+    const auto x1 = static_cast<float>(rect.x + rect.w);
+    const auto y1 = static_cast<float>(rect.y + rect.h);
+    const SDL_Vertex corners[4] = {{{x0, y0}, color, _fillWhite},
+                                   {{x1, y0}, color, _fillWhite},
+                                   {{x1, y1}, color, _fillWhite},
+                                   {{x0, y1}, color, _fillWhite}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, _fillTexture, corners, 4, indices, 6);
 }
 
 void GeometryBatch::DrawRun(const Command& run) {

@@ -45,6 +45,13 @@ public:
     // Fills the viewport with an opaque color over everything before it.
     void Fill(SDL_Color color);
 
+    // Opaque fills are drawn from `texture` at `white`, an opaque white texel, as two
+    // triangles like the runs: the renderer then links no program for plain color. Not on
+    // the software renderer, and not without a texture: there they are filled rectangles.
+    void FillFrom(SDL_Texture* texture, SDL_FPoint white);
+    // An opaque rectangle of the target at once, outside any picture.
+    void FillRect(const SDL_Rect& rect, SDL_Color color);
+
     // The picture gathered since Begin equals the one last submitted, command for command.
     bool SameAsSubmitted() const;
     // The color of the picture's first command when it is a fill: the picture's background.
@@ -81,6 +88,8 @@ private:
     bool _software = false;
     SoftwareTriangles _softwareFit;
     SDL_Texture* _texture = nullptr;
+    SDL_Texture* _fillTexture = nullptr;
+    SDL_FPoint _fillWhite{0.0f, 0.0f};
     int _runVertex = 0;
     int _runIndex = 0;
     Picture _picture;

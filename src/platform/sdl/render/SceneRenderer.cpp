@@ -66,6 +66,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Atlas atlas)
       _text(renderer, _fonts, kTextCapacity),
       _batch(renderer) {
     _atlas.Upload(renderer);
+    _batch.FillFrom(_atlas.texture(), _atlas.White());
 }
 
 SceneRenderer::~SceneRenderer() = default;
@@ -143,11 +144,9 @@ void SceneRenderer::SubmitWindow() {
                                   {0, v.y + v.h, w, h - v.y - v.h},
                                   {0, v.y, v.x, v.h},
                                   {v.x + v.w, v.y, w - v.x - v.w, v.h}};
-        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         for (const SDL_Rect& bar : bars) {
             if (bar.w > 0 && bar.h > 0) {
-                SDL_RenderFillRect(_renderer, &bar);
+                _batch.FillRect(bar, SDL_Color{0, 0, 0, 255});
             }
         }
     }
