@@ -41,8 +41,12 @@ int NearestStep(float base, float size, int steps) {
     return std::clamp(step, 0, steps - 1);
 }
 
+// Rounded half away from zero as lround does, for every alpha alike (a float plus a half is
+// exact in double), but without a library call for each texel: this runs for every texel of
+// the atlas's pictures at start.
 uint32_t WhiteWithAlpha(float alpha) {
-    const auto a = static_cast<uint32_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
+    const float level = std::clamp(alpha, 0.0f, 1.0f) * 255.0f;
+    const auto a = static_cast<uint32_t>(static_cast<double>(level) + 0.5);
     return (a << 24) | kClearWhite;
 }
 
