@@ -155,6 +155,36 @@ class Browser:
         stored = self.driver.execute_async_script(script)
         return {os.path.basename(k): base64.b64decode(v) for k, v in stored.items()}
 
+    def store_save_files(self, files):
+        """Writes {name: bytes} into the game's data folder in IndexedDB, as its file system
+        stores them; the page open must be of the site's origin and must not run the game."""
+        script = """
+    const files = arguments[0], done = arguments[arguments.length - 1];
+    const request = indexedDB.open("/plimbo", 21);
+    request.onupgradeneeded = () => {
+        const store = request.result.createObjectStore("FILE_DATA");
+        store.createIndex("timestamp", "timestamp", {unique: false});
+    };
+    request.onerror = () => done("cannot open the saves' database: " + request.error);
+    request.onsuccess = () => {
+        const db = request.result;
+        const transaction = db.transaction("FILE_DATA", "readwrite");
+        const store = transaction.objectStore("FILE_DATA");
+        const now = new Date();
+        store.put({timestamp: now, mode: 16877}, "/plimbo");
+        for (const [name, text] of Object.entries(files)) {
+            const bytes = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+            store.put({timestamp: now, mode: 33206, contents: bytes}, "/plimbo/" + name);
+        }
+        transaction.oncomplete = () => { db.close(); done(""); };
+        transaction.onerror = () => done("cannot store the saves: " + transaction.error);
+    };
+"""
+        error = self.driver.execute_async_script(
+            script, {name: base64.b64encode(data).decode() for name, data in files.items()})
+        if error:
+            raise RuntimeError(error)
+
     def wait_stored(self, timeout=10):
         self.wait_for("return !Module.plimboPage.storing", timeout)
 

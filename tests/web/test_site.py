@@ -1,7 +1,8 @@
 """The web site in a phone-sized headless Chromium, driven by touch: a first launch through the
 tutorial, the title, share, play and moves, the saves in IndexedDB, a reload that continues the
 stored game, the back button, a reload offline, a whole game to the game over and its share, a
-second tab that keeps no saves, a Korean launch, and no error in the console.
+second tab that keeps no saves, a launch with saves already in the browser, a Korean launch, and
+no error in the console.
 
 Environment: PLIMBO_SITE (the site folder), PLIMBO_SAVE (plimbo-save, to decode the saves),
 PLIMBO_WEB_SHOTS (where the screenshots of each step go)."""
@@ -229,6 +230,30 @@ class WebSiteTest(unittest.TestCase):
         self.assert_no_errors(b)
         b.driver.switch_to.window(first)
         self.assert_no_errors(b)
+
+    def test_saves_already_in_the_browser(self):
+        # A launch reads every file the browser holds before the game reads any of them: none is
+        # taken for unreadable, whatever finishes first at the start.
+        with tempfile.TemporaryDirectory(prefix="plimbo-web-saves-") as folder:
+            subprocess.run([SAVE_TOOL, "sample", "--level", "16", "--chains", "60", folder],
+                           check=True, capture_output=True)
+            files = {}
+            for name in os.listdir(folder):
+                with open(os.path.join(folder, name), "rb") as f:
+                    files[name] = f.read()
+        b = self.open_browser()
+        b.driver.get(self.server.address + "manifest.webmanifest")
+        b.store_save_files(files)
+        # A slow network: the saves are read from the browser long before the wasm arrives.
+        b.cdp("Network.enable")
+        b.cdp("Network.emulateNetworkConditions", {"offline": False, "latency": 400,
+                                                   "downloadThroughput": -1,
+                                                   "uploadThroughput": -1})
+        b.open(self.server.address)
+        names = set(b.js("return FS.readdir('/plimbo')")) - {".", ".."}
+        self.assertEqual([n for n in names if "unreadable" in n], [])
+        self.assertLessEqual(set(files), names)
+        self.assertFalse(any("could not be read" in m for level, m in b.logs()))
 
     def test_a_korean_launch(self):
         b = self.open_browser(lang="ko")
