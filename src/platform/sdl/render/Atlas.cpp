@@ -148,17 +148,39 @@ bool Atlas::Upload(SDL_Renderer* renderer) {
     const SDL_Rect drawn{0, 0, _width, _eagerHeight};
     SDL_UpdateTexture(_texture.get(), &drawn, _pixels.data(), _width * 4);
     std::vector<uint32_t>().swap(_pixels);
-    // The digits' rows start clear, a band at a time: their gutters must never filter in
-    // anything else, and a whole clear copy of them would only add to the start's memory.
-    const std::vector<uint32_t> clear(static_cast<size_t>(_width) * kClearRows, kClearWhite);
-    for (int y = _eagerHeight; y < _height; y += kClearRows) {
-        const SDL_Rect band{0, y, _width, std::min(kClearRows, _height - y)};
-        SDL_UpdateTexture(_texture.get(), &band, clear.data(), _width * 4);
-    }
+    _clearedBands.assign(
+        static_cast<size_t>((_height - _eagerHeight + kClearRows - 1) / kClearRows), false);
     SDL_SetTextureBlendMode(_texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(_texture.get(), SDL_ScaleModeLinear);
     ++_revision;
     return true;
+}
+
+// The digits' rows are cleared a band at a time, each before the first digits are drawn into
+// it: their gutters must never filter in anything else, and rows no digit size uses are never
+// sent at all. Every band is cleared once, so digits drawn into it are never cleared away.
+void Atlas::ClearRowsFor(const std::array<int, 10>& cells) {
+    int top = _height;
+    int bottom = 0;
+    for (int cell : cells) {
+        const Slot& slot = _slots[static_cast<size_t>(cell)];
+        top = std::min(top, slot.y - kGutter);
+        bottom = std::max(bottom, slot.y + slot.height + kGutter);
+    }
+    std::vector<uint32_t> clear;
+    for (size_t band = 0; band < _clearedBands.size(); ++band) {
+        const int y = _eagerHeight + static_cast<int>(band) * kClearRows;
+        const int rows = std::min(kClearRows, _height - y);
+        if (_clearedBands[band] || y >= bottom || y + rows <= top) {
+            continue;
+        }
+        if (clear.empty()) {
+            clear.assign(static_cast<size_t>(_width) * kClearRows, kClearWhite);
+        }
+        const SDL_Rect rect{0, y, _width, rows};
+        SDL_UpdateTexture(_texture.get(), &rect, clear.data(), _width * 4);
+        _clearedBands[band] = true;
+    }
 }
 
 int Atlas::AddSlot(int width, int height) {

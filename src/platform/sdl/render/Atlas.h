@@ -93,6 +93,9 @@ private:
     // insetU, insetV: texels the coordinates stay inside the slot.
     Region RegionOf(const Slot& slot, float insetU, float insetV, float reach) const;
     bool LoadDigitLevel(FontCache& fonts, const FontFace& face, size_t level);
+    // Clears the rows below the start's pictures that these cells and their gutters lie in,
+    // unless they were cleared before.
+    void ClearRowsFor(const std::array<int, 10>& cells);
     static FontFace DigitFace(const Font& font, FontStyle style);
 
     struct TextureDeleter {
@@ -107,6 +110,7 @@ private:
     std::vector<int> _discSlots;
     std::vector<int> _softSlots;
     std::vector<std::array<int, 10>> _digitSlots;
+    std::vector<bool> _clearedBands;  // of the digits' rows, kClearRows each, from the top
     int _bandSlot = 0;
     int _whiteSlot = 0;
     std::vector<Region> _discs;

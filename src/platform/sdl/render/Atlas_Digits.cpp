@@ -57,6 +57,7 @@ bool Atlas::LoadDigitLevel(FontCache& fonts, const FontFace& face, size_t level)
         return false;
     }
     digits.metrics = FontCache::Metrics(font);
+    ClearRowsFor(_digitSlots[level]);
     std::vector<uint32_t> cell;
     for (int d = 0; d < 10; ++d) {
         const Slot& slot = _slots[static_cast<size_t>(_digitSlots[level][static_cast<size_t>(d)])];
