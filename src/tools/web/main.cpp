@@ -51,6 +51,7 @@ struct WebGame {
                                    system.Language()};
     SdlCrashReport crashReport;
     std::unique_ptr<HostLoop> loop;
+    bool audioOpened = false;
 
     bool Open();
     void Close();
@@ -87,6 +88,13 @@ void WebGame::Close() {
 }
 
 void Frame() {
+    // The sound device opens on the frame after the first: the first picture goes up when
+    // main() returns, and the browser lets the game sound only from the player's first touch
+    // or key on, which comes later still.
+    if (!g_game->audioOpened) {
+        g_game->audioOpened = true;
+        g_game->audio.Open();
+    }
     if (g_game->loop->RunFrame()) {
         return;
     }
@@ -122,11 +130,8 @@ int main() {
     if (g_game->system.secondTab()) {
         g_game->host.ShowNotice(kSecondTabNotice);
     }
-    // The first picture goes up before the sound device opens; the browser lets it sound
-    // only from the player's first touch or key on.
     const bool running = g_game->loop->RunFrame();
     WebPage::MarkFirstFrame();
-    g_game->audio.Open();
     if (!running) {
         g_game->Close();
         WebPage::ShowClosed();
