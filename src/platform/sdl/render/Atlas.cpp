@@ -108,7 +108,6 @@ Atlas::Atlas() {
     }
     _bandSlot = AddSlot(kBandWidth, kBandLength);
     _whiteSlot = AddSlot(kWhiteSize, kWhiteSize);
-    const size_t firstLazy = _slots.size();
     for (int k = 0; k < kDigitSteps; ++k) {
         const int line = LadderSize(kDigitBase, k);
         std::array<int, 10> cells{};
@@ -118,8 +117,137 @@ Atlas::Atlas() {
         _digitSlots.push_back(cells);
         _digits.push_back({line, {}, {}});
     }
-    Pack(firstLazy);
+    Pack();
+    _height = _eagerHeight;
+    PlacePictures();
+    _pixels.assign(static_cast<size_t>(_width) * static_cast<size_t>(_eagerHeight), kClearWhite);
+    Rasterise(_pixels);
+}
 
+Atlas::Atlas(SDL_Renderer* renderer) : Atlas() {
+    Upload(renderer);
+}
+
+bool Atlas::Upload(SDL_Renderer* renderer) {
+    if (_texture != nullptr || _pixels.empty()) {
+        return _texture != nullptr;
+    }
+    _renderer = renderer;
+    _texture = MakeTexture(_height, _pixels);
+    if (_texture == nullptr) {
+        Log::Error(std::string("Cannot create the atlas texture: ") + SDL_GetError());
+        return false;
+    }
+    std::vector<uint32_t>().swap(_pixels);
+    ++_revision;
+    return true;
+}
+
+Atlas::Texture Atlas::MakeTexture(int rows, std::vector<uint32_t>& pixels) const {
+    Texture texture(SDL_CreateTexture(_renderer, TextureFormat(_renderer), SDL_TEXTUREACCESS_STATIC,
+                                      _width, rows));
+    if (texture == nullptr) {
+        return texture;
+    }
+    const SDL_Rect drawn{0, 0, _width, _eagerHeight};
+    SDL_UpdateTexture(texture.get(), &drawn, pixels.data(), _width * 4);
+    // The rows below start clear, a band at a time: the digits' gutters must never filter in
+    // anything else, and a whole clear copy of them would only add to the memory.
+    if (rows > _eagerHeight) {
+        const std::vector<uint32_t> clear(static_cast<size_t>(_width) * kClearRows, kClearWhite);
+        for (int y = _eagerHeight; y < rows; y += kClearRows) {
+            const SDL_Rect band{0, y, _width, std::min(kClearRows, rows - y)};
+            SDL_UpdateTexture(texture.get(), &band, clear.data(), _width * 4);
+        }
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+bool Atlas::GrowFor(size_t level) {
+    std::vector<uint32_t> pixels(static_cast<size_t>(_width) * static_cast<size_t>(_eagerHeight),
+                                 kClearWhite);
+    Rasterise(pixels);
+    Texture grown = MakeTexture(_digitRows[level], pixels);
+    if (grown == nullptr) {
+        Log::Error(std::string("Cannot grow the atlas texture: ") + SDL_GetError());
+        return false;
+    }
+    _replaced.push_back(std::move(_texture));
+    _texture = std::move(grown);
+    _height = _digitRows[level];
+    PlacePictures();
+    ++_revision;
+    // The digits shown so far, again, at their places in the taller texture.
+    const FontFace face = DigitFace(*_digitFont, _digitStyle);
+    for (size_t k = 0; k < _digits.size(); ++k) {
+        if (_digits[k].loaded && k != level) {
+            LoadDigitLevel(*_digitFonts, face, k);
+        }
+    }
+    return true;
+}
+
+int Atlas::AddSlot(int width, int height) {
+    _slots.push_back({width, height, 0, 0});
+    return static_cast<int>(_slots.size()) - 1;
+}
+
+void Atlas::PlaceSlot(SkylinePacker& packer, int index) {
+    Slot& s = _slots[static_cast<size_t>(index)];
+    const SkylinePacker::Place at = packer.Add(s.width + 2 * kGutter, s.height + 2 * kGutter);
+    s.x = at.x + kGutter;
+    s.y = at.y + kGutter;
+}
+
+// The pictures drawn at start, tallest first on a skyline, make the texture's first rows; the
+// digits go where they can after them.
+void Atlas::Pack() {
+    const size_t pictures = _slots.size() - _digitSlots.size() * 10;
+    std::vector<int> order(pictures);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        return _slots[static_cast<size_t>(a)].height > _slots[static_cast<size_t>(b)].height;
+    });
+    SkylinePacker packer(kWidth);
+    for (int index : order) {
+        PlaceSlot(packer, index);
+    }
+    _width = kWidth;
+    _eagerHeight = packer.height();
+    PackDigits(packer);
+    _fullHeight = packer.height();
+}
+
+// Largest first, each digit size whose ten cells all fit in the gaps of the first rows goes
+// there; the others follow below them, smallest first, so that a larger size never makes the
+// texture take in more rows than it needs.
+void Atlas::PackDigits(SkylinePacker& packer) {
+    _digitRows.assign(_digits.size(), _eagerHeight);
+    std::vector<size_t> below;
+    for (size_t level = _digits.size(); level-- > 0;) {
+        SkylinePacker trial = packer;
+        for (int cell : _digitSlots[level]) {
+            PlaceSlot(trial, cell);
+        }
+        if (trial.height() <= _eagerHeight) {
+            packer = std::move(trial);
+        } else {
+            below.push_back(level);
+        }
+    }
+    for (auto level = below.rbegin(); level != below.rend(); ++level) {
+        for (int cell : _digitSlots[*level]) {
+            PlaceSlot(packer, cell);
+        }
+        _digitRows[*level] = packer.height();
+    }
+}
+
+void Atlas::PlacePictures() {
+    _discs.clear();
+    _softDiscs.clear();
     for (int k = 0; k < kDiscSteps; ++k) {
         const int diameter = LadderSize(kDiscBase, k);
         const float reach = static_cast<float>(kRim) / static_cast<float>(diameter);
@@ -136,70 +264,6 @@ Atlas::Atlas() {
     const Slot& white = _slots[static_cast<size_t>(_whiteSlot)];
     _white = {(static_cast<float>(white.x) + kWhiteSize * 0.5f) / static_cast<float>(_width),
               (static_cast<float>(white.y) + kWhiteSize * 0.5f) / static_cast<float>(_height)};
-
-    _pixels.assign(static_cast<size_t>(_width) * static_cast<size_t>(_eagerHeight), kClearWhite);
-    Rasterise(_pixels);
-}
-
-Atlas::Atlas(SDL_Renderer* renderer) : Atlas() {
-    Upload(renderer);
-}
-
-bool Atlas::Upload(SDL_Renderer* renderer) {
-    if (_texture != nullptr || _pixels.empty()) {
-        return _texture != nullptr;
-    }
-    _texture.reset(SDL_CreateTexture(renderer, TextureFormat(renderer), SDL_TEXTUREACCESS_STATIC,
-                                     _width, _height));
-    if (_texture == nullptr) {
-        Log::Error(std::string("Cannot create the atlas texture: ") + SDL_GetError());
-        return false;
-    }
-    const SDL_Rect drawn{0, 0, _width, _eagerHeight};
-    SDL_UpdateTexture(_texture.get(), &drawn, _pixels.data(), _width * 4);
-    std::vector<uint32_t>().swap(_pixels);
-    // The digits' rows start clear, a band at a time: their gutters must never filter in
-    // anything else, and a whole clear copy of them would only add to the start's memory.
-    const std::vector<uint32_t> clear(static_cast<size_t>(_width) * kClearRows, kClearWhite);
-    for (int y = _eagerHeight; y < _height; y += kClearRows) {
-        const SDL_Rect band{0, y, _width, std::min(kClearRows, _height - y)};
-        SDL_UpdateTexture(_texture.get(), &band, clear.data(), _width * 4);
-    }
-    SDL_SetTextureBlendMode(_texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(_texture.get(), SDL_ScaleModeLinear);
-    ++_revision;
-    return true;
-}
-
-int Atlas::AddSlot(int width, int height) {
-    _slots.push_back({width, height, 0, 0});
-    return static_cast<int>(_slots.size()) - 1;
-}
-
-// The pictures drawn at start (slots before `firstLazy`) first, so that they lie in the
-// texture's top rows, which are all the start has to draw and upload; then the digits, which
-// are drawn when first shown. Each group tallest first, on a skyline.
-void Atlas::Pack(size_t firstLazy) {
-    std::vector<size_t> order(_slots.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [this, firstLazy](size_t a, size_t b) {
-        if ((a < firstLazy) != (b < firstLazy)) {
-            return a < firstLazy;
-        }
-        return _slots[a].height > _slots[b].height;
-    });
-    SkylinePacker packer(kWidth);
-    for (size_t index : order) {
-        Slot& s = _slots[index];
-        const SkylinePacker::Place at = packer.Add(s.width + 2 * kGutter, s.height + 2 * kGutter);
-        s.x = at.x + kGutter;
-        s.y = at.y + kGutter;
-        if (index < firstLazy) {
-            _eagerHeight = packer.height();
-        }
-    }
-    _width = kWidth;
-    _height = packer.height();
 }
 
 Atlas::Region Atlas::RegionOf(const Slot& slot, float insetU, float insetV, float reach) const {
@@ -247,7 +311,7 @@ const Atlas::DigitLevel& Atlas::Digits(float linePixels) {
     const auto level = static_cast<size_t>(NearestStep(kDigitBase, linePixels, kDigitSteps));
     if (!_digits[level].loaded && _digitFont != nullptr) {
         _digits[level].loaded = true;  // a failure is not retried every frame
-        LoadDigitLevel(*_digitFonts, DigitFace(*_digitFont, _digitStyle), level);
+        ShowDigitLevel(level);
     }
     return _digits[level];
 }

@@ -38,15 +38,20 @@ bool Atlas::LoadDigits(FontCache& fonts, const Font& font, FontStyle style) {
         level.loaded = false;
         level.glyphs = {};
     }
-    _digits.front().loaded = true;
-    if (!LoadDigitLevel(fonts, DigitFace(font, style), 0)) {
-        _digitFont = nullptr;
-        return false;
-    }
     _digitFont = &font;
     _digitFonts = &fonts;
     _digitStyle = style;
+    _digits.front().loaded = true;
+    if (!ShowDigitLevel(0)) {
+        _digitFont = nullptr;
+        return false;
+    }
     return true;
+}
+
+bool Atlas::ShowDigitLevel(size_t level) {
+    return (_digitRows[level] <= _height || GrowFor(level)) &&
+           LoadDigitLevel(*_digitFonts, DigitFace(*_digitFont, _digitStyle), level);
 }
 
 bool Atlas::LoadDigitLevel(FontCache& fonts, const FontFace& face, size_t level) {

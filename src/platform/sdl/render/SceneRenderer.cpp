@@ -79,6 +79,7 @@ SDL_FPoint SceneRenderer::Projection::Apply(const Matrix4x4& m, float x, float y
 void SceneRenderer::Build(const SDL_Rect& viewport) {
     _stats = {};
     _batch.Begin();
+    _atlas.ReleaseReplaced();  // the last picture is drawn; this one starts afresh
     _text.BeginFrame();
     _list.Build(Time::time());
     _ui.Build();
