@@ -6,6 +6,7 @@
 
 #include "platform/log.h"
 #include "platform/sdl/render/SkylinePacker.h"
+#include "platform/sdl/render/WhiteTexture.h"
 
 namespace {
 constexpr int kWidth = 2048;
@@ -43,21 +44,6 @@ int NearestStep(float base, float size, int steps) {
 uint32_t WhiteWithAlpha(float alpha) {
     const auto a = static_cast<uint32_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
     return (a << 24) | kClearWhite;
-}
-
-// Every texel is white, so both byte orders hold the same words; OpenGL takes ABGR8888 without
-// converting each texel, the software renderer ARGB8888.
-Uint32 TextureFormat(SDL_Renderer* renderer) {
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
-        return SDL_PIXELFORMAT_ARGB8888;
-    }
-    for (Uint32 i = 0; i < info.num_texture_formats; ++i) {
-        if (info.texture_formats[i] == SDL_PIXELFORMAT_ABGR8888) {
-            return SDL_PIXELFORMAT_ABGR8888;
-        }
-    }
-    return SDL_PIXELFORMAT_ARGB8888;
 }
 
 int DigitCellWidth(int line) {
@@ -144,8 +130,8 @@ bool Atlas::Upload(SDL_Renderer* renderer) {
 }
 
 Atlas::Texture Atlas::MakeTexture(int rows, std::vector<uint32_t>& pixels) const {
-    Texture texture(SDL_CreateTexture(_renderer, TextureFormat(_renderer), SDL_TEXTUREACCESS_STATIC,
-                                      _width, rows));
+    Texture texture(SDL_CreateTexture(_renderer, WhiteTexture::Format(_renderer),
+                                      SDL_TEXTUREACCESS_STATIC, _width, rows));
     if (texture == nullptr) {
         return texture;
     }

@@ -44,6 +44,16 @@ public:
     void Flush();
     // Fills the viewport with an opaque color over everything before it.
     void Fill(SDL_Color color);
+    // Where the fills take their color from: an opaque white texel of the texture the picture
+    // is drawn from. A fill is then a quad of the same kind as the rest of the picture, not an
+    // SDL fill, which on a GL driver without a GPU is one more shader to make for the first
+    // frame. Without it, and on the software renderer, fills are SDL fills.
+    void SetFillTexel(SDL_Texture* texture, SDL_FPoint uv) {
+        _fillTexture = texture;
+        _fillTexel = uv;
+    }
+    // Covers `rect` with an opaque color at once, outside the picture.
+    void FillRect(const SDL_Rect& rect, SDL_Color color);
 
     // The picture gathered since Begin equals the one last submitted, command for command.
     bool SameAsSubmitted() const;
@@ -81,6 +91,8 @@ private:
     bool _software = false;
     SoftwareTriangles _softwareFit;
     SDL_Texture* _texture = nullptr;
+    SDL_Texture* _fillTexture = nullptr;
+    SDL_FPoint _fillTexel{0.0f, 0.0f};
     int _runVertex = 0;
     int _runIndex = 0;
     Picture _picture;

@@ -135,6 +135,7 @@ void SceneRenderer::SubmitWindow() {
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
     SDL_RenderClear(_renderer);
+    _batch.SetFillTexel(_atlas.texture(), _atlas.White());
     int w = 0;
     int h = 0;
     if (filled && SDL_GetRendererOutputSize(_renderer, &w, &h) == 0) {
@@ -144,11 +145,9 @@ void SceneRenderer::SubmitWindow() {
                                   {0, v.y + v.h, w, h - v.y - v.h},
                                   {0, v.y, v.x, v.h},
                                   {v.x + v.w, v.y, w - v.x - v.w, v.h}};
-        SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         for (const SDL_Rect& bar : bars) {
             if (bar.w > 0 && bar.h > 0) {
-                SDL_RenderFillRect(_renderer, &bar);
+                _batch.FillRect(bar, SDL_Color{0, 0, 0, 255});
             }
         }
     }
@@ -163,6 +162,7 @@ void SceneRenderer::SubmitInto(bool skipFirstFill) {
     const bool wasClipped = SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE;
     SDL_RenderGetClipRect(_renderer, &previous);
     SDL_RenderSetClipRect(_renderer, &_viewport);
+    _batch.SetFillTexel(_atlas.texture(), _atlas.White());
     _batch.Submit(_viewport, _viewportIsTarget, skipFirstFill);
     SDL_RenderSetClipRect(_renderer, wasClipped ? &previous : nullptr);
     _stats.geometryCalls = _batch.calls();

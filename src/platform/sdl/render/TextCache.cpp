@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "platform/log.h"
+#include "platform/sdl/render/WhiteTexture.h"
 
 namespace {
 constexpr int kBucketsPerOctave = 4;
@@ -82,7 +83,7 @@ void TextCache::Rasterise(Entry& e) {
     SDL_Surface* surface =
         font ? TTF_RenderUTF8_Blended(font, e.text.c_str(), SDL_Color{255, 255, 255, 255})
              : nullptr;
-    SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(_renderer, surface) : nullptr;
+    SDL_Texture* texture = surface ? WhiteTexture::FromSurface(_renderer, surface) : nullptr;
     if (texture == nullptr) {
         if (font != nullptr) {
             Log::Error("Cannot rasterise the text \"" + e.text + "\": " + SDL_GetError());
