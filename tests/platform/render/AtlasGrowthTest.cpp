@@ -8,6 +8,7 @@
 
 #include "platform/render/RenderFixture.h"
 #include "platform/sdl/render/SceneRenderer.h"
+#include "platform/ui.h"
 
 namespace {
 constexpr int kTolerance = 2;
@@ -31,20 +32,45 @@ int WhitePixels(const Picture& picture, int x0, int y0, int x1, int y1) {
 
 using AtlasGrowthTest = RenderTest;
 
-TEST_F(AtlasGrowthTest, TheStartRowsHoldEveryPictureAndTheDigitSizesAScreenShows) {
+TEST_F(AtlasGrowthTest, TheShapeRowsHoldTheDigitSizesAScreenShows) {
     const Atlas atlas;
-    EXPECT_LT(atlas.height(), atlas.fullHeight()) << "the largest digits wait below";
-    // Line heights up to about 80 px, what a phone-sized window shows, need no growth.
+    EXPECT_LT(atlas.height(), atlas.pictureRows()) << "the start holds the white texel alone";
+    EXPECT_LT(atlas.pictureRows(), atlas.fullHeight()) << "the largest digits wait below";
+    // Line heights up to about 80 px, what a phone-sized window shows, come with the shapes.
     for (size_t level = 0; level <= 6; ++level) {
-        EXPECT_EQ(atlas.RowsFor(level), atlas.height()) << level;
+        EXPECT_EQ(atlas.RowsFor(level), atlas.pictureRows()) << level;
     }
     // Below the start rows, a larger size needs at least the rows of a smaller one.
     for (size_t level = 1; level < atlas.digitLevels(); ++level) {
-        if (atlas.RowsFor(level - 1) > atlas.height()) {
+        if (atlas.RowsFor(level - 1) > atlas.pictureRows()) {
             EXPECT_GE(atlas.RowsFor(level), atlas.RowsFor(level - 1)) << level;
         }
     }
     EXPECT_EQ(atlas.RowsFor(atlas.digitLevels() - 1), atlas.fullHeight());
+}
+
+// An interface of flat shapes over a clear world, as a first frame is, draws from the white
+// texel alone: the texture keeps its start rows.
+TEST_F(AtlasGrowthTest, InterfaceShapesAloneLeaveTheTextureAtItsStartRows) {
+    AddCamera(Color::white());
+    GameObject* root = UIRoot::Create("UI Root");
+    GameObject* panel = GameObject::Create("Panel", &root->transform());
+    UISprite* sprite = panel->AddComponent<UISprite>();
+    sprite->width = 600;
+    sprite->height = 400;
+    sprite->color = Color::black();
+    Picture picture(200, 200);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(picture.surface());
+    ASSERT_NE(renderer, nullptr);
+    {
+        SceneRenderer scene(renderer);
+        scene.Draw(FitLogicalScreen(200, 200));
+        SDL_RenderFlush(renderer);
+        EXPECT_LT(scene.atlas().height(), scene.atlas().pictureRows());
+        const Rgba middle = picture.At(100, 100);
+        EXPECT_LE(middle.r + middle.g + middle.b, kTolerance) << "the panel is drawn";
+    }
+    SDL_DestroyRenderer(renderer);
 }
 
 TEST_F(AtlasGrowthTest, AFrameThatGrowsTheTextureDrawsWhatItPlacedBefore) {

@@ -28,6 +28,7 @@ constexpr int kBandLength = 256;
 constexpr int kWhiteSize = 4;
 constexpr int kClearRows = 64;
 constexpr uint32_t kClearWhite = 0x00FFFFFFu;  // white even where clear, so edges never darken
+const Atlas::Region kNothing{};
 
 int LadderSize(float base, int step) {
     return static_cast<int>(std::lround(base * std::exp2(static_cast<float>(step) * 0.5f)));
@@ -104,10 +105,8 @@ Atlas::Atlas() {
         _digits.push_back({line, {}, {}});
     }
     Pack();
-    _height = _eagerHeight;
+    _height = _whiteRows;
     PlacePictures();
-    _pixels.assign(static_cast<size_t>(_width) * static_cast<size_t>(_eagerHeight), kClearWhite);
-    Rasterise(_pixels);
 }
 
 Atlas::Atlas(SDL_Renderer* renderer) : Atlas() {
@@ -115,33 +114,38 @@ Atlas::Atlas(SDL_Renderer* renderer) : Atlas() {
 }
 
 bool Atlas::Upload(SDL_Renderer* renderer) {
-    if (_texture != nullptr || _pixels.empty()) {
-        return _texture != nullptr;
+    if (_texture != nullptr) {
+        return true;
     }
     _renderer = renderer;
-    _texture = MakeTexture(_height, _pixels);
+    _texture = MakeTexture(_height);
     if (_texture == nullptr) {
         Log::Error(std::string("Cannot create the atlas texture: ") + SDL_GetError());
         return false;
     }
-    std::vector<uint32_t>().swap(_pixels);
     ++_revision;
     return true;
 }
 
-Atlas::Texture Atlas::MakeTexture(int rows, std::vector<uint32_t>& pixels) const {
+Atlas::Texture Atlas::MakeTexture(int rows) const {
     Texture texture(SDL_CreateTexture(_renderer, WhiteTexture::Format(_renderer),
                                       SDL_TEXTUREACCESS_STATIC, _width, rows));
     if (texture == nullptr) {
         return texture;
     }
-    const SDL_Rect drawn{0, 0, _width, _eagerHeight};
-    SDL_UpdateTexture(texture.get(), &drawn, pixels.data(), _width * 4);
-    // The rows below start clear, a band at a time: the digits' gutters must never filter in
+    const int drawnRows = std::min(rows, _eagerHeight);
+    {
+        std::vector<uint32_t> pixels(static_cast<size_t>(_width) * static_cast<size_t>(drawnRows),
+                                     kClearWhite);
+        Rasterise(pixels, drawnRows);
+        const SDL_Rect drawn{0, 0, _width, drawnRows};
+        SDL_UpdateTexture(texture.get(), &drawn, pixels.data(), _width * 4);
+    }
+    // The digits' rows start clear, a band at a time: their gutters must never filter in
     // anything else, and a whole clear copy of them would only add to the memory.
-    if (rows > _eagerHeight) {
+    if (rows > drawnRows) {
         const std::vector<uint32_t> clear(static_cast<size_t>(_width) * kClearRows, kClearWhite);
-        for (int y = _eagerHeight; y < rows; y += kClearRows) {
+        for (int y = drawnRows; y < rows; y += kClearRows) {
             const SDL_Rect band{0, y, _width, std::min(kClearRows, rows - y)};
             SDL_UpdateTexture(texture.get(), &band, clear.data(), _width * 4);
         }
@@ -151,25 +155,32 @@ Atlas::Texture Atlas::MakeTexture(int rows, std::vector<uint32_t>& pixels) const
     return texture;
 }
 
-bool Atlas::GrowFor(size_t level) {
-    std::vector<uint32_t> pixels(static_cast<size_t>(_width) * static_cast<size_t>(_eagerHeight),
-                                 kClearWhite);
-    Rasterise(pixels);
-    Texture grown = MakeTexture(_digitRows[level], pixels);
-    if (grown == nullptr) {
-        Log::Error(std::string("Cannot grow the atlas texture: ") + SDL_GetError());
-        return false;
+// Beyond the white texel's rows the shapes all come in at once: whichever is asked for first,
+// the others follow soon.
+bool Atlas::EnsureRows(int rows) {
+    if (rows <= _height) {
+        return true;
     }
-    _replaced.push_back(std::move(_texture));
-    _texture = std::move(grown);
-    _height = _digitRows[level];
+    rows = std::max(rows, _eagerHeight);
+    if (_texture != nullptr) {
+        Texture grown = MakeTexture(rows);
+        if (grown == nullptr) {
+            Log::Error(std::string("Cannot grow the atlas texture: ") + SDL_GetError());
+            return false;
+        }
+        _replaced.push_back(std::move(_texture));
+        _texture = std::move(grown);
+        ++_revision;
+    }
+    _height = rows;
     PlacePictures();
-    ++_revision;
     // The digits shown so far, again, at their places in the taller texture.
-    const FontFace face = DigitFace(*_digitFont, _digitStyle);
-    for (size_t k = 0; k < _digits.size(); ++k) {
-        if (_digits[k].loaded && k != level) {
-            LoadDigitLevel(*_digitFonts, face, k);
+    if (_texture != nullptr && _digitFont != nullptr) {
+        const FontFace face = DigitFace(*_digitFont, _digitStyle);
+        for (size_t k = 0; k < _digits.size(); ++k) {
+            if (_digits[k].loaded) {
+                LoadDigitLevel(*_digitFonts, face, k);
+            }
         }
     }
     return true;
@@ -187,16 +198,22 @@ void Atlas::PlaceSlot(SkylinePacker& packer, int index) {
     s.y = at.y + kGutter;
 }
 
-// The pictures drawn at start, tallest first on a skyline, make the texture's first rows; the
-// digits go where they can after them.
+// The white texel first, alone in the top rows; then the shape pictures, tallest first on a
+// skyline; then the digits where they can go after them.
 void Atlas::Pack() {
     const size_t pictures = _slots.size() - _digitSlots.size() * 10;
-    std::vector<int> order(pictures);
-    std::iota(order.begin(), order.end(), 0);
+    std::vector<int> order;
+    for (size_t index = 0; index < pictures; ++index) {
+        if (static_cast<int>(index) != _whiteSlot) {
+            order.push_back(static_cast<int>(index));
+        }
+    }
     std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
         return _slots[static_cast<size_t>(a)].height > _slots[static_cast<size_t>(b)].height;
     });
     SkylinePacker packer(kWidth);
+    PlaceSlot(packer, _whiteSlot);
+    _whiteRows = packer.height();
     for (int index : order) {
         PlaceSlot(packer, index);
     }
@@ -260,7 +277,17 @@ Atlas::Region Atlas::RegionOf(const Slot& slot, float insetU, float insetV, floa
             (static_cast<float>(slot.y + slot.height) - insetV) / h, reach};
 }
 
-void Atlas::Rasterise(std::vector<uint32_t>& pixels) const {
+// The white texel always; the shape pictures when the rows hold them.
+void Atlas::Rasterise(std::vector<uint32_t>& pixels, int rows) const {
+    const Slot& white = _slots[static_cast<size_t>(_whiteSlot)];
+    for (int j = 0; j < white.height; ++j) {
+        for (int i = 0; i < white.width; ++i) {
+            pixels[static_cast<size_t>((white.y + j) * _width + white.x + i)] = 0xFFFFFFFFu;
+        }
+    }
+    if (rows < _eagerHeight) {
+        return;
+    }
     for (int k = 0; k < kDiscSteps; ++k) {
         const Slot& s = _slots[static_cast<size_t>(_discSlots[k])];
         FillRound(pixels, _width, {s.x, s.y, s.width}, LadderSize(kDiscBase, k) * 0.5f, SharpEdge);
@@ -277,27 +304,32 @@ void Atlas::Rasterise(std::vector<uint32_t>& pixels) const {
             pixels[static_cast<size_t>((band.y + j) * _width + band.x + i)] = WhiteWithAlpha(alpha);
         }
     }
-    const Slot& white = _slots[static_cast<size_t>(_whiteSlot)];
-    for (int j = 0; j < white.height; ++j) {
-        for (int i = 0; i < white.width; ++i) {
-            pixels[static_cast<size_t>((white.y + j) * _width + white.x + i)] = 0xFFFFFFFFu;
-        }
-    }
 }
 
-const Atlas::Region& Atlas::Disc(float pixelDiameter) const {
+// A texture that cannot grow draws nothing for them: the top-left texel is a clear gutter.
+const Atlas::Region& Atlas::Disc(float pixelDiameter) {
+    if (!EnsureRows(_eagerHeight)) {
+        return kNothing;
+    }
     return _discs[static_cast<size_t>(NearestStep(kDiscBase, pixelDiameter, kDiscSteps))];
 }
 
-const Atlas::Region& Atlas::SoftDisc(float pixelDiameter) const {
+const Atlas::Region& Atlas::SoftDisc(float pixelDiameter) {
+    if (!EnsureRows(_eagerHeight)) {
+        return kNothing;
+    }
     return _softDiscs[static_cast<size_t>(NearestStep(kDiscBase, pixelDiameter, kSoftSteps))];
+}
+
+const Atlas::Region& Atlas::Band() {
+    return EnsureRows(_eagerHeight) ? _band : kNothing;
 }
 
 const Atlas::DigitLevel& Atlas::Digits(float linePixels) {
     const auto level = static_cast<size_t>(NearestStep(kDigitBase, linePixels, kDigitSteps));
     if (!_digits[level].loaded && _digitFont != nullptr) {
-        _digits[level].loaded = true;  // a failure is not retried every frame
         ShowDigitLevel(level);
+        _digits[level].loaded = true;  // a failure is not retried every frame
     }
     return _digits[level];
 }

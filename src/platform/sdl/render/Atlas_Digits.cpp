@@ -41,16 +41,16 @@ bool Atlas::LoadDigits(FontCache& fonts, const Font& font, FontStyle style) {
     _digitFont = &font;
     _digitFonts = &fonts;
     _digitStyle = style;
-    _digits.front().loaded = true;
     if (!ShowDigitLevel(0)) {
         _digitFont = nullptr;
         return false;
     }
+    _digits.front().loaded = true;
     return true;
 }
 
 bool Atlas::ShowDigitLevel(size_t level) {
-    return (_digitRows[level] <= _height || GrowFor(level)) &&
+    return EnsureRows(_digitRows[level]) &&
            LoadDigitLevel(*_digitFonts, DigitFace(*_digitFont, _digitStyle), level);
 }
 

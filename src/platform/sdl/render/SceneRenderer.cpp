@@ -15,7 +15,7 @@ Uint8 Channel(float c) {
     return c > 0.0f ? static_cast<Uint8>(c < 1.0f ? c * 255.0f + 0.5f : 255.0f) : Uint8{0};
 }
 
-const Atlas::Region* ShapeRegion(const Atlas& atlas, const DrawItem& item, float pixelsPerUnit,
+const Atlas::Region* ShapeRegion(Atlas& atlas, const DrawItem& item, float pixelsPerUnit,
                                  Atlas::Region& white) {
     const float diameter = std::max(SceneRenderer::AxisLength(item.world, 0),
                                     SceneRenderer::AxisLength(item.world, 1)) *
@@ -58,13 +58,8 @@ SDL_Color SceneRenderer::ToSdl(Color c, float gray, const ColorFold& fold) {
     return {Channel(g.r), Channel(g.g), Channel(g.b), Channel(g.a)};
 }
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : SceneRenderer(renderer, Atlas()) {}
-
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Atlas atlas)
-    : _renderer(renderer),
-      _atlas(std::move(atlas)),
-      _text(renderer, _fonts, kTextCapacity),
-      _batch(renderer) {
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
+    : _renderer(renderer), _text(renderer, _fonts, kTextCapacity), _batch(renderer) {
     _atlas.Upload(renderer);
 }
 
