@@ -147,6 +147,10 @@ void GeometryBatch::DrawRun(const Command& run) {
         indexCount = static_cast<int>(_fitIndices.size());
     }
     if (indexCount > 0) {
+        if (run.texture == nullptr) {
+            // Untextured geometry blends by the renderer's draw mode, which a fill leaves off.
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+        }
         SDL_RenderGeometry(_renderer, run.texture, vertices, vertexCount, indices, indexCount);
         ++_calls;
         _submitted += vertexCount;

@@ -61,6 +61,7 @@ SDL_Color SceneRenderer::ToSdl(Color c, float gray, const ColorFold& fold) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
     : _renderer(renderer), _text(renderer, _fonts, kTextCapacity), _batch(renderer) {
     _atlas.Upload(renderer);
+    _flat.Make(renderer, _atlas.texture());
 }
 
 SceneRenderer::~SceneRenderer() = default;
@@ -234,11 +235,12 @@ void SceneRenderer::DrawShape(const DrawItem& item, const Projection& p) {
 // feather half a pixel outside at alpha 0, so the edges are anti-aliased at any width; three
 // quads join neighbouring sections, and sections on the straight quads of their neighbours
 // are left out. The oldest end, where a chain began to move, tapers to a point beyond its last
-// section instead of ending square. The alpha of each vertex fades the strip, so the atlas's
-// white texel keeps it under the blend mode.
+// section instead of ending square. The alpha of each vertex fades the strip. Trails cover more
+// pixels than anything else, so they sample one white texel without filtering rather than the
+// atlas's white through its linear filter.
 void SceneRenderer::DrawTrail(const DrawItem& item, const Projection& p) {
-    _batch.Use(_atlas.texture());
-    const SDL_FPoint uv = _atlas.White();
+    _batch.Use(_flat.texture());
+    const SDL_FPoint uv = FlatTexture::White();
     const Matrix4x4 identity;
     const std::vector<StripPoint>& strips = _list.strips();
     const float halfPixel = 0.5f / p.pixelsPerUnit;
@@ -302,7 +304,7 @@ void SceneRenderer::AddTrailTaper(const DrawItem& item, const Projection& p, int
     SDL_Color color = ToSdl(oldest.color, p.gray, p.fold);
     color.a = 0;
     const int apex = _batch.next();
-    _batch.Vertex({p.Apply(Matrix4x4(), tip.x, tip.y), color, _atlas.White()});
+    _batch.Vertex({p.Apply(Matrix4x4(), tip.x, tip.y), color, FlatTexture::White()});
     for (int k = 0; k < 3; ++k) {
         _batch.Triangle(apex, first + k, first + k + 1);
     }

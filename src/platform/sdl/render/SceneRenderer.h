@@ -7,11 +7,11 @@
 //     scene.Build(FitLogicalScreen(outputWidth, outputHeight));
 //     if (!scene.SameAsDrawn()) { scene.SubmitWindow(); SDL_RenderPresent(sdl); }
 //
-// Everything in the world comes from one atlas and goes out in depth order as one
-// SDL_RenderGeometry call per run of the same texture: usually one per camera, plus one per
-// non-numeric text line. The whole picture is gathered before anything is drawn, so a frame
-// that would draw exactly the last picture again can be left out. A steady scene draws
-// without allocating.
+// Everything in the world comes from one atlas, trails aside (one white texel of their own),
+// and goes out in depth order as one SDL_RenderGeometry call per run of the same texture: a few
+// per camera, plus one per non-numeric text line. The whole picture is gathered before anything is
+// drawn, so a frame that would draw exactly the last picture again can be left out. A steady scene
+// draws without allocating.
 #pragma once
 
 #include <SDL.h>
@@ -23,6 +23,7 @@
 #include "platform/render.h"
 #include "platform/sdl/render/Atlas.h"
 #include "platform/sdl/render/DrawList.h"
+#include "platform/sdl/render/FlatTexture.h"
 #include "platform/sdl/render/FontCache.h"
 #include "platform/sdl/render/GeometryBatch.h"
 #include "platform/sdl/render/ScreenCovers.h"
@@ -116,6 +117,7 @@ private:
     SDL_Renderer* _renderer;
     FontCache _fonts;
     Atlas _atlas;
+    FlatTexture _flat;
     TextCache _text;
     GeometryBatch _batch;
     DrawList _list;
