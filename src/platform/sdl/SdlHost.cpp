@@ -51,13 +51,12 @@ bool SdlHost::Open() {
         Close();
         return false;
     }
-    // Work that needs no renderer runs while SDL opens the window: the atlas's pictures, and
-    // fontconfig's start, which the scene's first font lookup would otherwise wait for. Only
-    // after SDL_Init: once a process has threads, every character the C library reads is
-    // locked, and X11's input-method set-up reads its Compose table one character at a time.
-    std::future<Atlas> atlas = StartBeside([] { return Atlas(); });
+    // Fontconfig starts while SDL opens the window; the scene's first font lookup would
+    // otherwise wait for it. Only after SDL_Init: once a process has threads, every character
+    // the C library reads is locked, and X11's input-method set-up reads its Compose table one
+    // character at a time.
     std::future<void> fontsReady = StartBeside(Fonts::Prepare);
-    if (!CreateWindow(atlas)) {
+    if (!CreateWindow()) {
         Close();
         return false;
     }
@@ -67,7 +66,7 @@ bool SdlHost::Open() {
     return true;
 }
 
-bool SdlHost::CreateWindow(std::future<Atlas>& atlas) {
+bool SdlHost::CreateWindow() {
     SDL_Rect usable{0, 0, Letterbox::kLogicalWidth, Letterbox::kLogicalHeight};
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
         SDL_GetDisplayBounds(0, &usable);
@@ -84,7 +83,7 @@ bool SdlHost::CreateWindow(std::future<Atlas>& atlas) {
     if (_renderer == nullptr) {
         return false;
     }
-    _scene = std::make_unique<SceneRenderer>(_renderer, atlas.get());
+    _scene = std::make_unique<SceneRenderer>(_renderer);
     return true;
 }
 

@@ -14,7 +14,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,7 +28,6 @@
 #include "platform/sdl/Letterbox.h"
 #include "platform/sdl/TouchTracker.h"
 
-class Atlas;
 class SceneRenderer;
 class SdlOverlay;
 class ScreenNotice;
@@ -83,7 +81,7 @@ public:
     void SetOverlay(SdlOverlay* overlay);
 
 private:
-    bool CreateWindow(std::future<Atlas>& atlas);
+    bool CreateWindow();
     void UpdateLetterbox();
     void ToggleFullscreen();
     void WaitForDeadline(int64_t deadlineTicks);

@@ -25,6 +25,11 @@ BaselineScene::BaselineScene(SDL_Renderer* renderer, const StressScene& scene, u
         return;
     }
     std::vector<StressBall> balls = StressScene::Describe(seed);
+    // Every digit size first: one that the texture must grow for moves every picture in it.
+    for (const StressBall& b : balls) {
+        _atlas.Digits(LabelLinePixels(b));
+    }
+    _atlas.Digits(StressScene::kTextSize);
     const Atlas::Region white{_atlas.White().x, _atlas.White().y, _atlas.White().x,
                               _atlas.White().y, 0.0f};
     // Back to front, as the scene is: lines and text, trails, shadows, then discs by depth.
@@ -167,10 +172,14 @@ void BaselineScene::Trail(const StressBall& b) {
     EndShape();
 }
 
+float BaselineScene::LabelLinePixels(const StressBall& b) {
+    const float characterSize = std::to_string(b.number).size() == 1 ? 6.4f : 4.6f;
+    return characterSize * 0.2f * b.radius;
+}
+
 void BaselineScene::Label(const StressBall& b) {
     const std::string digits = std::to_string(b.number);
-    const float characterSize = digits.size() == 1 ? 6.4f : 4.6f;
-    const float linePixels = characterSize * 0.2f * b.radius;
+    const float linePixels = LabelLinePixels(b);
     const Atlas::DigitLevel& level = _atlas.Digits(linePixels);
     const float scale = linePixels / static_cast<float>(level.metrics.height);
     float width = 0.0f;

@@ -42,6 +42,7 @@ private:
     void EndShape();
     void Quad(float x0, float y0, float x1, float y1, const Atlas::Region& uv, SDL_Color color);
     void Trail(const StressBall& ball);
+    static float LabelLinePixels(const StressBall& ball);
     void Label(const StressBall& ball);
     void TextLine(const char* text, Font* font, float y);
     static SDL_FPoint Screen(float x, float y);

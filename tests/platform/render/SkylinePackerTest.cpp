@@ -57,7 +57,7 @@ TEST(SkylinePackerTest, ManyRectanglesNeverOverlapAndStayInsideTheStrip) {
 
 // The atlas's own pictures, as they are laid out before any renderer exists.
 TEST(SkylinePackerTest, TheAtlasPicturesAreDisjointAndInsideItsTexture) {
-    const Atlas atlas;
+    Atlas atlas;
     std::vector<Rect> rects;
     auto add = [&](const Atlas::Region& r) {
         const float w = static_cast<float>(atlas.width());

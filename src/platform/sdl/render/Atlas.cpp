@@ -28,6 +28,7 @@ constexpr int kBandLength = 256;
 constexpr int kWhiteSize = 4;
 constexpr int kClearRows = 64;
 constexpr uint32_t kClearWhite = 0x00FFFFFFu;  // white even where clear, so edges never darken
+const Atlas::Region kNothing{};
 
 int LadderSize(float base, int step) {
     return static_cast<int>(std::lround(base * std::exp2(static_cast<float>(step) * 0.5f)));
@@ -41,12 +42,8 @@ int NearestStep(float base, float size, int steps) {
     return std::clamp(step, 0, steps - 1);
 }
 
-// Rounded half away from zero as lround does, for every alpha alike (a float plus a half is
-// exact in double), but without a library call for each texel: this runs for every texel of
-// the atlas's pictures at start.
 uint32_t WhiteWithAlpha(float alpha) {
-    const float level = std::clamp(alpha, 0.0f, 1.0f) * 255.0f;
-    const auto a = static_cast<uint32_t>(static_cast<double>(level) + 0.5);
+    const auto a = static_cast<uint32_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255.0f));
     return (a << 24) | kClearWhite;
 }
 
@@ -98,7 +95,6 @@ Atlas::Atlas() {
     }
     _bandSlot = AddSlot(kBandWidth, kBandLength);
     _whiteSlot = AddSlot(kWhiteSize, kWhiteSize);
-    const size_t firstLazy = _slots.size();
     for (int k = 0; k < kDigitSteps; ++k) {
         const int line = LadderSize(kDigitBase, k);
         std::array<int, 10> cells{};
@@ -108,8 +104,153 @@ Atlas::Atlas() {
         _digitSlots.push_back(cells);
         _digits.push_back({line, {}, {}});
     }
-    Pack(firstLazy);
+    Pack();
+    _height = _whiteRows;
+    PlacePictures();
+}
 
+Atlas::Atlas(SDL_Renderer* renderer) : Atlas() {
+    Upload(renderer);
+}
+
+bool Atlas::Upload(SDL_Renderer* renderer) {
+    if (_texture != nullptr) {
+        return true;
+    }
+    _renderer = renderer;
+    _texture = MakeTexture(_height);
+    if (_texture == nullptr) {
+        Log::Error(std::string("Cannot create the atlas texture: ") + SDL_GetError());
+        return false;
+    }
+    ++_revision;
+    return true;
+}
+
+Atlas::Texture Atlas::MakeTexture(int rows) const {
+    Texture texture(SDL_CreateTexture(_renderer, WhiteTexture::Format(_renderer),
+                                      SDL_TEXTUREACCESS_STATIC, _width, rows));
+    if (texture == nullptr) {
+        return texture;
+    }
+    const int drawnRows = std::min(rows, _eagerHeight);
+    {
+        std::vector<uint32_t> pixels(static_cast<size_t>(_width) * static_cast<size_t>(drawnRows),
+                                     kClearWhite);
+        Rasterise(pixels, drawnRows);
+        const SDL_Rect drawn{0, 0, _width, drawnRows};
+        SDL_UpdateTexture(texture.get(), &drawn, pixels.data(), _width * 4);
+    }
+    // The digits' rows start clear, a band at a time: their gutters must never filter in
+    // anything else, and a whole clear copy of them would only add to the memory.
+    if (rows > drawnRows) {
+        const std::vector<uint32_t> clear(static_cast<size_t>(_width) * kClearRows, kClearWhite);
+        for (int y = drawnRows; y < rows; y += kClearRows) {
+            const SDL_Rect band{0, y, _width, std::min(kClearRows, rows - y)};
+            SDL_UpdateTexture(texture.get(), &band, clear.data(), _width * 4);
+        }
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+// Beyond the white texel's rows the shapes all come in at once: whichever is asked for first,
+// the others follow soon.
+bool Atlas::EnsureRows(int rows) {
+    if (rows <= _height) {
+        return true;
+    }
+    rows = std::max(rows, _eagerHeight);
+    if (_texture != nullptr) {
+        Texture grown = MakeTexture(rows);
+        if (grown == nullptr) {
+            Log::Error(std::string("Cannot grow the atlas texture: ") + SDL_GetError());
+            return false;
+        }
+        _replaced.push_back(std::move(_texture));
+        _texture = std::move(grown);
+        ++_revision;
+    }
+    _height = rows;
+    PlacePictures();
+    // The digits shown so far, again, at their places in the taller texture.
+    if (_texture != nullptr && _digitFont != nullptr) {
+        const FontFace face = DigitFace(*_digitFont, _digitStyle);
+        for (size_t k = 0; k < _digits.size(); ++k) {
+            if (_digits[k].loaded) {
+                LoadDigitLevel(*_digitFonts, face, k);
+            }
+        }
+    }
+    return true;
+}
+
+int Atlas::AddSlot(int width, int height) {
+    _slots.push_back({width, height, 0, 0});
+    return static_cast<int>(_slots.size()) - 1;
+}
+
+void Atlas::PlaceSlot(SkylinePacker& packer, int index) {
+    Slot& s = _slots[static_cast<size_t>(index)];
+    const SkylinePacker::Place at = packer.Add(s.width + 2 * kGutter, s.height + 2 * kGutter);
+    s.x = at.x + kGutter;
+    s.y = at.y + kGutter;
+}
+
+// The white texel first, alone in the top rows; then the shape pictures, tallest first on a
+// skyline; then the digits where they can go after them.
+void Atlas::Pack() {
+    const size_t pictures = _slots.size() - _digitSlots.size() * 10;
+    std::vector<int> order;
+    for (size_t index = 0; index < pictures; ++index) {
+        if (static_cast<int>(index) != _whiteSlot) {
+            order.push_back(static_cast<int>(index));
+        }
+    }
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        return _slots[static_cast<size_t>(a)].height > _slots[static_cast<size_t>(b)].height;
+    });
+    SkylinePacker packer(kWidth);
+    PlaceSlot(packer, _whiteSlot);
+    _whiteRows = packer.height();
+    for (int index : order) {
+        PlaceSlot(packer, index);
+    }
+    _width = kWidth;
+    _eagerHeight = packer.height();
+    PackDigits(packer);
+    _fullHeight = packer.height();
+}
+
+// Largest first, each digit size whose ten cells all fit in the gaps of the first rows goes
+// there; the others follow below them, smallest first, so that a larger size never makes the
+// texture take in more rows than it needs.
+void Atlas::PackDigits(SkylinePacker& packer) {
+    _digitRows.assign(_digits.size(), _eagerHeight);
+    std::vector<size_t> below;
+    for (size_t level = _digits.size(); level-- > 0;) {
+        SkylinePacker trial = packer;
+        for (int cell : _digitSlots[level]) {
+            PlaceSlot(trial, cell);
+        }
+        if (trial.height() <= _eagerHeight) {
+            packer = std::move(trial);
+        } else {
+            below.push_back(level);
+        }
+    }
+    for (auto level = below.rbegin(); level != below.rend(); ++level) {
+        for (int cell : _digitSlots[*level]) {
+            PlaceSlot(packer, cell);
+        }
+        _digitRows[*level] = packer.height();
+    }
+}
+
+void Atlas::PlacePictures() {
+    _discs.clear();
+    _softDiscs.clear();
     for (int k = 0; k < kDiscSteps; ++k) {
         const int diameter = LadderSize(kDiscBase, k);
         const float reach = static_cast<float>(kRim) / static_cast<float>(diameter);
@@ -126,92 +267,6 @@ Atlas::Atlas() {
     const Slot& white = _slots[static_cast<size_t>(_whiteSlot)];
     _white = {(static_cast<float>(white.x) + kWhiteSize * 0.5f) / static_cast<float>(_width),
               (static_cast<float>(white.y) + kWhiteSize * 0.5f) / static_cast<float>(_height)};
-
-    _pixels.assign(static_cast<size_t>(_width) * static_cast<size_t>(_eagerHeight), kClearWhite);
-    Rasterise(_pixels);
-}
-
-Atlas::Atlas(SDL_Renderer* renderer) : Atlas() {
-    Upload(renderer);
-}
-
-bool Atlas::Upload(SDL_Renderer* renderer) {
-    if (_texture != nullptr || _pixels.empty()) {
-        return _texture != nullptr;
-    }
-    _texture.reset(SDL_CreateTexture(renderer, WhiteTexture::Format(renderer),
-                                     SDL_TEXTUREACCESS_STATIC, _width, _height));
-    if (_texture == nullptr) {
-        Log::Error(std::string("Cannot create the atlas texture: ") + SDL_GetError());
-        return false;
-    }
-    const SDL_Rect drawn{0, 0, _width, _eagerHeight};
-    SDL_UpdateTexture(_texture.get(), &drawn, _pixels.data(), _width * 4);
-    std::vector<uint32_t>().swap(_pixels);
-    _clearedBands.assign(
-        static_cast<size_t>((_height - _eagerHeight + kClearRows - 1) / kClearRows), false);
-    SDL_SetTextureBlendMode(_texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(_texture.get(), SDL_ScaleModeLinear);
-    ++_revision;
-    return true;
-}
-
-// The digits' rows are cleared a band at a time, each before the first digits are drawn into
-// it: their gutters must never filter in anything else, and rows no digit size uses are never
-// sent at all. Every band is cleared once, so digits drawn into it are never cleared away.
-void Atlas::ClearRowsFor(const std::array<int, 10>& cells) {
-    int top = _height;
-    int bottom = 0;
-    for (int cell : cells) {
-        const Slot& slot = _slots[static_cast<size_t>(cell)];
-        top = std::min(top, slot.y - kGutter);
-        bottom = std::max(bottom, slot.y + slot.height + kGutter);
-    }
-    std::vector<uint32_t> clear;
-    for (size_t band = 0; band < _clearedBands.size(); ++band) {
-        const int y = _eagerHeight + static_cast<int>(band) * kClearRows;
-        const int rows = std::min(kClearRows, _height - y);
-        if (_clearedBands[band] || y >= bottom || y + rows <= top) {
-            continue;
-        }
-        if (clear.empty()) {
-            clear.assign(static_cast<size_t>(_width) * kClearRows, kClearWhite);
-        }
-        const SDL_Rect rect{0, y, _width, rows};
-        SDL_UpdateTexture(_texture.get(), &rect, clear.data(), _width * 4);
-        _clearedBands[band] = true;
-    }
-}
-
-int Atlas::AddSlot(int width, int height) {
-    _slots.push_back({width, height, 0, 0});
-    return static_cast<int>(_slots.size()) - 1;
-}
-
-// The pictures drawn at start (slots before `firstLazy`) first, so that they lie in the
-// texture's top rows, which are all the start has to draw and upload; then the digits, which
-// are drawn when first shown. Each group tallest first, on a skyline.
-void Atlas::Pack(size_t firstLazy) {
-    std::vector<size_t> order(_slots.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [this, firstLazy](size_t a, size_t b) {
-        if ((a < firstLazy) != (b < firstLazy)) {
-            return a < firstLazy;
-        }
-        return _slots[a].height > _slots[b].height;
-    });
-    SkylinePacker packer(kWidth);
-    for (size_t index : order) {
-        Slot& s = _slots[index];
-        const SkylinePacker::Place at = packer.Add(s.width + 2 * kGutter, s.height + 2 * kGutter);
-        s.x = at.x + kGutter;
-        s.y = at.y + kGutter;
-        if (index < firstLazy) {
-            _eagerHeight = packer.height();
-        }
-    }
-    _width = kWidth;
-    _height = packer.height();
 }
 
 Atlas::Region Atlas::RegionOf(const Slot& slot, float insetU, float insetV, float reach) const {
@@ -222,7 +277,17 @@ Atlas::Region Atlas::RegionOf(const Slot& slot, float insetU, float insetV, floa
             (static_cast<float>(slot.y + slot.height) - insetV) / h, reach};
 }
 
-void Atlas::Rasterise(std::vector<uint32_t>& pixels) const {
+// The white texel always; the shape pictures when the rows hold them.
+void Atlas::Rasterise(std::vector<uint32_t>& pixels, int rows) const {
+    const Slot& white = _slots[static_cast<size_t>(_whiteSlot)];
+    for (int j = 0; j < white.height; ++j) {
+        for (int i = 0; i < white.width; ++i) {
+            pixels[static_cast<size_t>((white.y + j) * _width + white.x + i)] = 0xFFFFFFFFu;
+        }
+    }
+    if (rows < _eagerHeight) {
+        return;
+    }
     for (int k = 0; k < kDiscSteps; ++k) {
         const Slot& s = _slots[static_cast<size_t>(_discSlots[k])];
         FillRound(pixels, _width, {s.x, s.y, s.width}, LadderSize(kDiscBase, k) * 0.5f, SharpEdge);
@@ -239,27 +304,32 @@ void Atlas::Rasterise(std::vector<uint32_t>& pixels) const {
             pixels[static_cast<size_t>((band.y + j) * _width + band.x + i)] = WhiteWithAlpha(alpha);
         }
     }
-    const Slot& white = _slots[static_cast<size_t>(_whiteSlot)];
-    for (int j = 0; j < white.height; ++j) {
-        for (int i = 0; i < white.width; ++i) {
-            pixels[static_cast<size_t>((white.y + j) * _width + white.x + i)] = 0xFFFFFFFFu;
-        }
-    }
 }
 
-const Atlas::Region& Atlas::Disc(float pixelDiameter) const {
+// A texture that cannot grow draws nothing for them: the top-left texel is a clear gutter.
+const Atlas::Region& Atlas::Disc(float pixelDiameter) {
+    if (!EnsureRows(_eagerHeight)) {
+        return kNothing;
+    }
     return _discs[static_cast<size_t>(NearestStep(kDiscBase, pixelDiameter, kDiscSteps))];
 }
 
-const Atlas::Region& Atlas::SoftDisc(float pixelDiameter) const {
+const Atlas::Region& Atlas::SoftDisc(float pixelDiameter) {
+    if (!EnsureRows(_eagerHeight)) {
+        return kNothing;
+    }
     return _softDiscs[static_cast<size_t>(NearestStep(kDiscBase, pixelDiameter, kSoftSteps))];
+}
+
+const Atlas::Region& Atlas::Band() {
+    return EnsureRows(_eagerHeight) ? _band : kNothing;
 }
 
 const Atlas::DigitLevel& Atlas::Digits(float linePixels) {
     const auto level = static_cast<size_t>(NearestStep(kDigitBase, linePixels, kDigitSteps));
     if (!_digits[level].loaded && _digitFont != nullptr) {
+        ShowDigitLevel(level);
         _digits[level].loaded = true;  // a failure is not retried every frame
-        LoadDigitLevel(*_digitFonts, DigitFace(*_digitFont, _digitStyle), level);
     }
     return _digits[level];
 }

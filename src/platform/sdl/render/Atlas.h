@@ -5,6 +5,11 @@
 // SDL_Renderer has no mipmaps, so the round shapes and the digits are stored at a ladder of
 // sizes half an octave apart; a shape is drawn from the size nearest its size on screen, which
 // keeps its anti-aliased rim one to two pixels wide at any zoom.
+//
+// The texture grows as the pictures are first asked for: it starts with the white texel alone
+// in its top rows, which is all that interface shapes and fills need; the first shape picture
+// brings in the rows of every shape, with the digit sizes that fit in the gaps between them;
+// the rarely seen large digits lie below and come in only when one of them is first shown.
 #pragma once
 
 #include <SDL.h>
@@ -16,6 +21,8 @@
 
 #include "platform/render.h"
 #include "platform/sdl/render/FontCache.h"
+
+class SkylinePacker;
 
 class Atlas {
 public:
@@ -42,29 +49,41 @@ public:
         std::array<Glyph, 10> glyphs{};
     };
 
-    // Lays out and draws every picture without a renderer, so it can run on another thread
-    // while the window and its renderer are being made; Upload then makes the texture.
+    // Lays out every picture; nothing is drawn before Upload.
     Atlas();
     explicit Atlas(SDL_Renderer* renderer);
     // Moves from the thread that drew it to the renderer's.
     Atlas(Atlas&&) noexcept = default;
 
-    // Makes the texture from the drawn pictures and lets them go; false (logged) when the
-    // texture cannot be made.
+    // Makes the texture with the rows asked for so far; false (logged) when it cannot be made.
     bool Upload(SDL_Renderer* renderer);
+    // Frees the textures that growing replaced. Until then they stay valid, so a frame that
+    // made the texture grow halfway can still draw what it placed before; call it when no
+    // drawing in hand uses them any more.
+    void ReleaseReplaced() { _replaced.clear(); }
 
     // False when the texture could not be made (logged); nothing can be drawn then.
     bool ok() const { return _texture != nullptr; }
     SDL_Texture* texture() const { return _texture.get(); }
     int width() const { return _width; }
+    // The texture's rows now; the texture coordinates are fractions of it.
     int height() const { return _height; }
-    // Counts the texture's changes: its upload and every digit size drawn into it since.
+    // The rows the texture takes when it holds every digit size.
+    int fullHeight() const { return _fullHeight; }
+    // The rows that hold every shape picture.
+    int pictureRows() const { return _eagerHeight; }
+    // The rows the texture must have before the digits of `level` can be drawn.
+    int RowsFor(size_t level) const { return _digitRows[level]; }
+    size_t digitLevels() const { return _digits.size(); }
+    // Counts the texture's changes: its upload, every digit size drawn into it since, and
+    // every growth.
     uint64_t revision() const { return _revision; }
 
-    const Region& Disc(float pixelDiameter) const;
-    const Region& SoftDisc(float pixelDiameter) const;
+    // The shape pictures bring their rows into the texture when first asked for.
+    const Region& Disc(float pixelDiameter);
+    const Region& SoftDisc(float pixelDiameter);
     // Opaque at the bottom (v1), clear at the top (v0).
-    const Region& Band() const { return _band; }
+    const Region& Band();
     SDL_FPoint White() const { return _white; }
 
     // The atlas holds the digits of one font and style at a time.
@@ -87,30 +106,43 @@ private:
         int x = 0;
         int y = 0;
     };
-    int AddSlot(int width, int height);
-    void Pack(size_t firstLazy);
-    void Rasterise(std::vector<uint32_t>& pixels) const;
-    // insetU, insetV: texels the coordinates stay inside the slot.
-    Region RegionOf(const Slot& slot, float insetU, float insetV, float reach) const;
-    bool LoadDigitLevel(FontCache& fonts, const FontFace& face, size_t level);
-    // Clears the rows below the start's pictures that these cells and their gutters lie in,
-    // unless they were cleared before.
-    void ClearRowsFor(const std::array<int, 10>& cells);
-    static FontFace DigitFace(const Font& font, FontStyle style);
-
     struct TextureDeleter {
         void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     };
-    std::unique_ptr<SDL_Texture, TextureDeleter> _texture;
-    std::vector<uint32_t> _pixels;  // until Upload
+    using Texture = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+    int AddSlot(int width, int height);
+    void PlaceSlot(SkylinePacker& packer, int index);
+    void Pack();
+    void PackDigits(SkylinePacker& packer);
+    void Rasterise(std::vector<uint32_t>& pixels, int rows) const;
+    // The regions of the pictures, as fractions of the texture's rows now.
+    void PlacePictures();
+    // A texture of `rows` with the pictures drawn in and the rest clear.
+    Texture MakeTexture(int rows) const;
+    // Takes in at least `rows`, drawing again what the old texture held; false (logged) when
+    // the taller texture cannot be made. Without a texture yet only the layout grows.
+    bool EnsureRows(int rows);
+    // insetU, insetV: texels the coordinates stay inside the slot.
+    Region RegionOf(const Slot& slot, float insetU, float insetV, float reach) const;
+    bool LoadDigitLevel(FontCache& fonts, const FontFace& face, size_t level);
+    // Draws the digits of `level` in the atlas's font, growing the texture first if need be.
+    bool ShowDigitLevel(size_t level);
+    static FontFace DigitFace(const Font& font, FontStyle style);
+
+    Texture _texture;
+    std::vector<Texture> _replaced;  // until ReleaseReplaced
+    SDL_Renderer* _renderer = nullptr;
     int _width = 0;
     int _height = 0;
-    int _eagerHeight = 0;  // the top rows, which hold every picture drawn at start
+    int _whiteRows = 0;    // the top rows, down to the white texel's gutter
+    int _eagerHeight = 0;  // the rows that hold every shape picture
+    int _fullHeight = 0;
+    std::vector<int> _digitRows;  // per digit level: the rows down to its cells' bottom
     std::vector<Slot> _slots;
     std::vector<int> _discSlots;
     std::vector<int> _softSlots;
     std::vector<std::array<int, 10>> _digitSlots;
-    std::vector<bool> _clearedBands;  // of the digits' rows, kClearRows each, from the top
     int _bandSlot = 0;
     int _whiteSlot = 0;
     std::vector<Region> _discs;

@@ -38,15 +38,20 @@ bool Atlas::LoadDigits(FontCache& fonts, const Font& font, FontStyle style) {
         level.loaded = false;
         level.glyphs = {};
     }
-    _digits.front().loaded = true;
-    if (!LoadDigitLevel(fonts, DigitFace(font, style), 0)) {
-        _digitFont = nullptr;
-        return false;
-    }
     _digitFont = &font;
     _digitFonts = &fonts;
     _digitStyle = style;
+    if (!ShowDigitLevel(0)) {
+        _digitFont = nullptr;
+        return false;
+    }
+    _digits.front().loaded = true;
     return true;
+}
+
+bool Atlas::ShowDigitLevel(size_t level) {
+    return EnsureRows(_digitRows[level]) &&
+           LoadDigitLevel(*_digitFonts, DigitFace(*_digitFont, _digitStyle), level);
 }
 
 bool Atlas::LoadDigitLevel(FontCache& fonts, const FontFace& face, size_t level) {
@@ -57,7 +62,6 @@ bool Atlas::LoadDigitLevel(FontCache& fonts, const FontFace& face, size_t level)
         return false;
     }
     digits.metrics = FontCache::Metrics(font);
-    ClearRowsFor(_digitSlots[level]);
     std::vector<uint32_t> cell;
     for (int d = 0; d < 10; ++d) {
         const Slot& slot = _slots[static_cast<size_t>(_digitSlots[level][static_cast<size_t>(d)])];

@@ -1,8 +1,7 @@
 // One opaque white texel, sampled nearest, for geometry that takes its color from its
-// vertices alone (the trails and the opaque fills). It has the atlas's pixel format, so every
-// textured draw keeps one shader program (a browser's GL links each program on first use), and
-// nearest sampling of one texel costs a software rasteriser far less per pixel than the atlas's
-// linear filter.
+// vertices alone (the trails). It has the atlas's pixel format, so every textured draw keeps
+// one shader program (a browser's GL links each program on first use), and nearest sampling
+// of one texel costs a software rasteriser far less per pixel than the atlas's linear filter.
 #pragma once
 
 #include <SDL.h>

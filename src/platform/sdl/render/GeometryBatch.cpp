@@ -111,30 +111,25 @@ void GeometryBatch::Submit(const SDL_Rect& viewport, bool viewportIsTarget, bool
     Begin();
 }
 
-void GeometryBatch::FillFrom(SDL_Texture* texture, SDL_FPoint white) {
-    _fillTexture = _software ? nullptr : texture;
-    _fillWhite = white;
-}
-
+// Opaque over anything: the white texel times the color, blended at full alpha, is the color.
 void GeometryBatch::FillRect(const SDL_Rect& rect, SDL_Color color) {
-    color.a = 255;
-    if (_fillTexture == nullptr) {
+    if (_fillTexture == nullptr || _software) {
         SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, 255);
         SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(_renderer, &rect);
         return;
     }
-    // Opaque texels under an opaque color blend to exactly that color.
+    color.a = 255;
     const auto x0 = static_cast<float>(rect.x);
     const auto y0 = static_cast<float>(rect.y);
     const auto x1 = static_cast<float>(rect.x + rect.w);
     const auto y1 = static_cast<float>(rect.y + rect.h);
-    const SDL_Vertex corners[4] = {{{x0, y0}, color, _fillWhite},
-                                   {{x1, y0}, color, _fillWhite},
-                                   {{x1, y1}, color, _fillWhite},
-                                   {{x0, y1}, color, _fillWhite}};
-    const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(_renderer, _fillTexture, corners, 4, indices, 6);
+    const SDL_Vertex quad[4] = {{{x0, y0}, color, _fillTexel},
+                                {{x1, y0}, color, _fillTexel},
+                                {{x1, y1}, color, _fillTexel},
+                                {{x0, y1}, color, _fillTexel}};
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(_renderer, _fillTexture, quad, 4, kQuad, 6);
 }
 
 void GeometryBatch::DrawRun(const Command& run) {

@@ -44,12 +44,15 @@ public:
     void Flush();
     // Fills the viewport with an opaque color over everything before it.
     void Fill(SDL_Color color);
-
-    // Opaque fills are drawn from `texture` at `white`, an opaque white texel, as two
-    // triangles like the runs: the renderer then links no program for plain color. Not on
-    // the software renderer, and not without a texture: there they are filled rectangles.
-    void FillFrom(SDL_Texture* texture, SDL_FPoint white);
-    // An opaque rectangle of the target at once, outside any picture.
+    // Where the fills take their color from: an opaque white texel of the texture the picture
+    // is drawn from. A fill is then a quad of the same kind as the rest of the picture, not an
+    // SDL fill, which on a GL driver without a GPU is one more shader to make for the first
+    // frame. Without it, and on the software renderer, fills are SDL fills.
+    void SetFillTexel(SDL_Texture* texture, SDL_FPoint uv) {
+        _fillTexture = texture;
+        _fillTexel = uv;
+    }
+    // Covers `rect` with an opaque color at once, outside the picture.
     void FillRect(const SDL_Rect& rect, SDL_Color color);
 
     // The picture gathered since Begin equals the one last submitted, command for command.
@@ -89,7 +92,7 @@ private:
     SoftwareTriangles _softwareFit;
     SDL_Texture* _texture = nullptr;
     SDL_Texture* _fillTexture = nullptr;
-    SDL_FPoint _fillWhite{0.0f, 0.0f};
+    SDL_FPoint _fillTexel{0.0f, 0.0f};
     int _runVertex = 0;
     int _runIndex = 0;
     Picture _picture;

@@ -15,7 +15,7 @@ Uint8 Channel(float c) {
     return c > 0.0f ? static_cast<Uint8>(c < 1.0f ? c * 255.0f + 0.5f : 255.0f) : Uint8{0};
 }
 
-const Atlas::Region* ShapeRegion(const Atlas& atlas, const DrawItem& item, float pixelsPerUnit,
+const Atlas::Region* ShapeRegion(Atlas& atlas, const DrawItem& item, float pixelsPerUnit,
                                  Atlas::Region& white) {
     const float diameter = std::max(SceneRenderer::AxisLength(item.world, 0),
                                     SceneRenderer::AxisLength(item.world, 1)) *
@@ -58,16 +58,10 @@ SDL_Color SceneRenderer::ToSdl(Color c, float gray, const ColorFold& fold) {
     return {Channel(g.r), Channel(g.g), Channel(g.b), Channel(g.a)};
 }
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer) : SceneRenderer(renderer, Atlas()) {}
-
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, Atlas atlas)
-    : _renderer(renderer),
-      _atlas(std::move(atlas)),
-      _text(renderer, _fonts, kTextCapacity),
-      _batch(renderer) {
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
+    : _renderer(renderer), _text(renderer, _fonts, kTextCapacity), _batch(renderer) {
     _atlas.Upload(renderer);
     _flat.Make(renderer, _atlas.texture());
-    _batch.FillFrom(_flat.texture(), FlatTexture::White());
 }
 
 SceneRenderer::~SceneRenderer() = default;
@@ -81,6 +75,7 @@ SDL_FPoint SceneRenderer::Projection::Apply(const Matrix4x4& m, float x, float y
 void SceneRenderer::Build(const SDL_Rect& viewport) {
     _stats = {};
     _batch.Begin();
+    _atlas.ReleaseReplaced();  // the last picture is drawn; this one starts afresh
     _text.BeginFrame();
     _list.Build(Time::time());
     _ui.Build();
@@ -136,6 +131,7 @@ void SceneRenderer::SubmitWindow() {
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
     SDL_RenderClear(_renderer);
+    _batch.SetFillTexel(_atlas.texture(), _atlas.White());
     int w = 0;
     int h = 0;
     if (filled && SDL_GetRendererOutputSize(_renderer, &w, &h) == 0) {
@@ -162,6 +158,7 @@ void SceneRenderer::SubmitInto(bool skipFirstFill) {
     const bool wasClipped = SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE;
     SDL_RenderGetClipRect(_renderer, &previous);
     SDL_RenderSetClipRect(_renderer, &_viewport);
+    _batch.SetFillTexel(_atlas.texture(), _atlas.White());
     _batch.Submit(_viewport, _viewportIsTarget, skipFirstFill);
     SDL_RenderSetClipRect(_renderer, wasClipped ? &previous : nullptr);
     _stats.geometryCalls = _batch.calls();

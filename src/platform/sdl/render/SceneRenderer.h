@@ -52,8 +52,6 @@ class SceneRenderer {
 public:
     // Builds the atlas on `renderer`, which must outlive this object.
     explicit SceneRenderer(SDL_Renderer* renderer);
-    // With an atlas drawn beforehand (see Atlas()), whose texture is made here.
-    SceneRenderer(SDL_Renderer* renderer, Atlas atlas);
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
     ~SceneRenderer();

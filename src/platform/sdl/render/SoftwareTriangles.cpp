@@ -116,10 +116,9 @@ bool SoftwareTriangles::Inside(const SDL_FPoint& p) const {
 bool SoftwareTriangles::Safe(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) const {
     const float cross = (b.position.x - a.position.x) * (c.position.y - a.position.y) -
                         (b.position.y - a.position.y) * (c.position.x - a.position.x);
-    float texel = 0.0f;
-    for (const SDL_Vertex* v : {&a, &b, &c}) {
-        texel = std::max({texel, v->tex_coord.x * _texelsU, v->tex_coord.y * _texelsV});
-    }
+    // The texture's far corner bounds every texel coordinate: where in the texture a picture
+    // lies must not change how its triangles are drawn.
+    const float texel = std::max(_texelsU, _texelsV);
     return !(std::fabs(cross) * _areaScale * (texel + 1.0f) > kBudget);
 }
 

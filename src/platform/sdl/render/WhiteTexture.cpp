@@ -3,10 +3,26 @@
 #include <cstdint>
 
 namespace {
-constexpr uint32_t kColourBits = 0x00FFFFFFu;
+constexpr uint32_t kWhite = 0x00FFFFFFu;
 }  // namespace
 
 namespace WhiteTexture {
+
+bool IsWhite(const SDL_Surface& surface) {
+    if (surface.format == nullptr || surface.format->BytesPerPixel != 4) {
+        return false;
+    }
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch);
+        for (int x = 0; x < surface.w; ++x) {
+            if ((row[x] & kWhite) != kWhite) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 Uint32 Format(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
@@ -19,22 +35,6 @@ Uint32 Format(SDL_Renderer* renderer) {
         }
     }
     return SDL_PIXELFORMAT_ARGB8888;
-}
-
-bool IsWhite(const SDL_Surface& surface) {
-    if (surface.format == nullptr || surface.format->BytesPerPixel != 4) {
-        return false;
-    }
-    const auto* row = static_cast<const uint8_t*>(surface.pixels);
-    for (int y = 0; y < surface.h; ++y, row += surface.pitch) {
-        const auto* pixel = reinterpret_cast<const uint32_t*>(row);
-        for (int x = 0; x < surface.w; ++x) {
-            if ((pixel[x] & kColourBits) != kColourBits) {
-                return false;
-            }
-        }
-    }
-    return true;
 }
 
 SDL_Texture* FromSurface(SDL_Renderer* renderer, SDL_Surface* surface) {

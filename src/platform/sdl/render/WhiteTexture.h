@@ -1,22 +1,18 @@
-// Textures whose every texel is white with an alpha, their colour coming from the vertices or
-// the colour modulation: the atlas and the text lines. In such a texture both 32-bit byte
-// orders hold the same words, so all of them can take the one order the renderer draws without
-// a swizzle: one shader program for every textured draw, and no texel converted.
+// Textures whose texels are all white with some alpha, the atlas and the text lines: both byte
+// orders hold the same words then, so they can all share the one format the renderer takes
+// without converting. On a GL driver without a GPU each texture format that a picture meets is
+// one more shader to make, which the first frame waits for.
 #pragma once
 
 #include <SDL.h>
 
 namespace WhiteTexture {
-
-// ABGR8888 where the renderer takes it and draws it as it is (OpenGL), otherwise ARGB8888
-// (the software renderer's own order).
+// ABGR8888 where the renderer takes it (OpenGL takes it without converting), ARGB8888 on the
+// software renderer and elsewhere.
 Uint32 Format(SDL_Renderer* renderer);
-
-// Whether every pixel of a 32-bit surface is white, whatever its alpha.
+// Whether every texel of a 32-bit surface is white, whatever its alpha.
 bool IsWhite(const SDL_Surface& surface);
-
-// The surface as a texture: its words as they are in Format(renderer) when it is an ARGB8888
-// surface of white pixels, otherwise converted as SDL does. nullptr (SDL_GetError) on failure.
+// A static texture of an ARGB8888 surface in that format when every texel is white; of any
+// other surface as SDL makes it. nullptr (SDL's error set) when it cannot be made.
 SDL_Texture* FromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
-
 }  // namespace WhiteTexture
