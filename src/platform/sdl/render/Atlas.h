@@ -21,6 +21,7 @@
 
 #include "platform/render.h"
 #include "platform/sdl/render/FontCache.h"
+#include "platform/sdl/render/OwnedTexture.h"
 
 class SkylinePacker;
 
@@ -106,10 +107,7 @@ private:
         int x = 0;
         int y = 0;
     };
-    struct TextureDeleter {
-        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-    };
-    using Texture = std::unique_ptr<SDL_Texture, TextureDeleter>;
+    using Texture = OwnedTexture;
 
     int AddSlot(int width, int height);
     void PlaceSlot(SkylinePacker& packer, int index);

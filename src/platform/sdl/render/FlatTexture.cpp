@@ -4,12 +4,10 @@
 #include <string>
 
 #include "platform/log.h"
+#include "platform/sdl/render/WhiteTexture.h"
 
-bool FlatTexture::Make(SDL_Renderer* renderer, SDL_Texture* like) {
-    Uint32 format = SDL_PIXELFORMAT_ABGR8888;
-    if (like != nullptr) {
-        SDL_QueryTexture(like, &format, nullptr, nullptr, nullptr);
-    }
+bool FlatTexture::Make(SDL_Renderer* renderer) {
+    const Uint32 format = WhiteTexture::Format(renderer);
     _texture.reset(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, 1, 1));
     if (_texture == nullptr) {
         Log::Error(std::string("Cannot make the trail texture: ") + SDL_GetError());

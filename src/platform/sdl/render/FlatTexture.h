@@ -6,20 +6,17 @@
 
 #include <SDL.h>
 
-#include <memory>
+#include "platform/sdl/render/OwnedTexture.h"
 
 class FlatTexture {
 public:
-    // Made in the format of `like`; false (logged) when it cannot be made.
-    bool Make(SDL_Renderer* renderer, SDL_Texture* like);
+    // False (logged) when it cannot be made.
+    bool Make(SDL_Renderer* renderer);
 
     SDL_Texture* texture() const { return _texture.get(); }
     // Where to sample it: any point of the texture is the white texel.
     static SDL_FPoint White() { return {0.5f, 0.5f}; }
 
 private:
-    struct TextureDeleter {
-        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-    };
-    std::unique_ptr<SDL_Texture, TextureDeleter> _texture;
+    OwnedTexture _texture;
 };

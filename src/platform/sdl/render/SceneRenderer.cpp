@@ -61,7 +61,7 @@ SDL_Color SceneRenderer::ToSdl(Color c, float gray, const ColorFold& fold) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer)
     : _renderer(renderer), _text(renderer, _fonts, kTextCapacity), _batch(renderer) {
     _atlas.Upload(renderer);
-    _flat.Make(renderer, _atlas.texture());
+    _flat.Make(renderer);
 }
 
 SceneRenderer::~SceneRenderer() = default;
