@@ -18,16 +18,16 @@ void SoundPlayer_Imp::Initialize_AudioClips() {
 }
 
 void SoundPlayer_Imp::Play_Success(float volume) {
-    Play(0, volume);
+    Play(kSuccess, volume);
 }
 void SoundPlayer_Imp::Play_PlayerGet(float volume) {
-    Play(1, volume);
+    Play(kPlayerGet, volume);
 }
 void SoundPlayer_Imp::Play_EnemyGet(float volume) {
-    Play(2, volume);
+    Play(kEnemyGet, volume);
 }
 void SoundPlayer_Imp::Play_GameOver(float volume) {
-    Play(3, volume);
+    Play(kGameOver, volume);
 }
 
 void SoundPlayer_Imp::Play(size_t clip, float volume) {

@@ -36,7 +36,8 @@ public:
 
 private:
     using ClipField = AudioClip* SoundPlayer_Imp::*;
-    // In the synthesiser's effect order: success, player-get, enemy-get, game over.
+    // In the synthesiser's effect order, which kClipFields follows.
+    enum Clip : size_t { kSuccess, kPlayerGet, kEnemyGet, kGameOver };
     static constexpr std::array<ClipField, 4> kClipFields = {
         &SoundPlayer_Imp::_sfx_Success, &SoundPlayer_Imp::_sfx_PlayerGet,
         &SoundPlayer_Imp::_sfx_EnemyGet, &SoundPlayer_Imp::_sfx_GameOver};

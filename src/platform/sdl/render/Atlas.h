@@ -52,9 +52,8 @@ public:
 
     // Lays out every picture; nothing is drawn before Upload.
     Atlas();
+    // Lays out every picture and makes the texture at once.
     explicit Atlas(SDL_Renderer* renderer);
-    // Moves from the thread that drew it to the renderer's.
-    Atlas(Atlas&&) noexcept = default;
 
     // Makes the texture with the rows asked for so far; false (logged) when it cannot be made.
     bool Upload(SDL_Renderer* renderer);

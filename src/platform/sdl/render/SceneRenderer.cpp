@@ -106,6 +106,8 @@ void SceneRenderer::Build(const SDL_Rect& viewport) {
     }
     DrawInterface(viewport);
     _batch.Flush();
+    // After drawing, which may have grown the atlas into a new texture.
+    _batch.SetFillTexel(_atlas.texture(), _atlas.White());
     _stats.passes = static_cast<int>(_list.passes().size());
     _stats.items = static_cast<int>(_list.items().size());
 }
@@ -131,7 +133,6 @@ void SceneRenderer::SubmitWindow() {
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
     SDL_RenderClear(_renderer);
-    _batch.SetFillTexel(_atlas.texture(), _atlas.White());
     int w = 0;
     int h = 0;
     if (filled && SDL_GetRendererOutputSize(_renderer, &w, &h) == 0) {
@@ -158,7 +159,6 @@ void SceneRenderer::SubmitInto(bool skipFirstFill) {
     const bool wasClipped = SDL_RenderIsClipEnabled(_renderer) == SDL_TRUE;
     SDL_RenderGetClipRect(_renderer, &previous);
     SDL_RenderSetClipRect(_renderer, &_viewport);
-    _batch.SetFillTexel(_atlas.texture(), _atlas.White());
     _batch.Submit(_viewport, _viewportIsTarget, skipFirstFill);
     SDL_RenderSetClipRect(_renderer, wasClipped ? &previous : nullptr);
     _stats.geometryCalls = _batch.calls();
