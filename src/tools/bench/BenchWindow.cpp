@@ -1,6 +1,26 @@
 #include "BenchWindow.h"
 
+#include <chrono>
+#include <cstring>
+
 #include "platform/sdl/render/SceneRenderer.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The renderer's glFinish, found through SDL, whose GL renderers keep their context current.
+void (*FindGlFinish(SDL_Renderer* renderer))() {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) {
+        return nullptr;
+    }
+    return reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+}
+}  // namespace
 
 BenchWindow::~BenchWindow() {
     if (_renderer != nullptr) {
@@ -28,6 +48,7 @@ bool BenchWindow::Open(int width, int height) {
             _renderer = CreatePreferredRenderer(_window, false);
         }
         if (_renderer != nullptr) {
+            _glFinish = FindGlFinish(_renderer);
             return true;
         }
     }
@@ -55,6 +76,22 @@ void BenchWindow::Present() {
     } else {
         SDL_RenderFlush(_renderer);
     }
+}
+
+PresentStages BenchWindow::PresentInStages() {
+    PresentStages stages;
+    const Clock::time_point start = Clock::now();
+    SDL_RenderFlush(_renderer);
+    const Clock::time_point submitted = Clock::now();
+    if (_glFinish != nullptr) {
+        _glFinish();
+    }
+    const Clock::time_point drawn = Clock::now();
+    Present();
+    stages.submit = Milliseconds(submitted - start);
+    stages.draw = Milliseconds(drawn - submitted);
+    stages.show = Milliseconds(Clock::now() - drawn);
+    return stages;
 }
 
 void BenchWindow::PumpEvents() {

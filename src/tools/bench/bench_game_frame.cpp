@@ -16,6 +16,8 @@
 // state or travel, or a write of the snapshot file. Allocations are reported for the other
 // frames. game.frame.render adds drawing through the real renderer into a window of the size
 // the game would open (its OpenGL driver, vsync off) and times whole frames; it needs a display.
+// Beside the clear-and-present floor it shows where a present goes, in a pass of its own: the
+// driver taking the frame's commands, drawing them, and showing the frame.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -246,6 +248,9 @@ public:
         _loop.RunFrame();
     }
 
+    // Frames present stage by stage into `into` while it is set.
+    void SetStaged(std::vector<PresentStages>* into) { _staged = into; }
+
     // The last frame's game work (up to the render call) and its allocations on this thread.
     double workMs() const { return Milliseconds(_workEnd - _frameStart); }
     int64_t workAllocations() const { return _workAllocations; }
@@ -327,7 +332,9 @@ private:
         _drawEnd = Clock::now();
     }
     void EndFrame() override {
-        if (_window != nullptr) {
+        if (_window != nullptr && _staged != nullptr) {
+            _staged->push_back(_window->PresentInStages());
+        } else if (_window != nullptr) {
             _window->Present();
         }
     }
@@ -339,6 +346,7 @@ private:
     HeadlessAudio _audio;
     HostLoop _loop;
     BenchWindow* _window;
+    std::vector<PresentStages>* _staged = nullptr;
     std::unique_ptr<SceneRenderer> _renderer;
     Clock::time_point _frameStart;
     Clock::time_point _workEnd;
@@ -505,6 +513,45 @@ std::vector<double> ClearAndPresent(BenchWindow& window, int frames) {
     return ms;
 }
 
+// Where the time of a present goes: a pass of its own after the timed frames, a few continues
+// of the game, then as many clears of the window.
+struct StagedPresents {
+    std::vector<PresentStages> game;
+    std::vector<PresentStages> floor;
+};
+
+StagedPresents MeasureStages(GameRig& rig, BenchWindow& window) {
+    constexpr int kEpisodes = 3;
+    StagedPresents stages;
+    for (int e = 0; e < kEpisodes; ++e) {
+        rig.Continue();
+        for (int i = 0; i < kSettleFrames; ++i) {
+            rig.RunFrame();
+        }
+        rig.SetStaged(&stages.game);
+        for (int i = 0; i < kEpisodeFrames; ++i) {
+            rig.RunFrame();
+        }
+        rig.SetStaged(nullptr);
+    }
+    for (size_t i = 0; i < stages.game.size(); ++i) {
+        window.PumpEvents();
+        SDL_SetRenderDrawColor(window.renderer(), 16, 16, 16, 255);
+        SDL_RenderClear(window.renderer());
+        stages.floor.push_back(window.PresentInStages());
+    }
+    return stages;
+}
+
+double MedianOf(const std::vector<PresentStages>& stages, double PresentStages::*stage) {
+    std::vector<double> ms;
+    ms.reserve(stages.size());
+    for (const PresentStages& s : stages) {
+        ms.push_back(s.*stage);
+    }
+    return SampleStats::Of(std::move(ms)).median;
+}
+
 double Ratio(double a, double b) {
     return b > 0.0 ? a / b : 0.0;
 }
@@ -536,6 +583,7 @@ BenchResult RunRender(const BenchOptions& options) {
     const std::vector<double> floorAfter =
         ClearAndPresent(window, std::max(options.frames, 300) / 2);
     floor.insert(floor.end(), floorAfter.begin(), floorAfter.end());
+    const StagedPresents stages = MeasureStages(rig, window);
     const SampleStats frame = SampleStats::Of(s.frame);
     const SampleStats quiet = SampleStats::Of(s.quiet);
     const SampleStats work = SampleStats::Of(s.work);
@@ -557,6 +605,16 @@ BenchResult RunRender(const BenchOptions& options) {
         {"frames_over_33ms_share", Ratio(over, static_cast<double>(s.frame.size())),
          "of the measured frames"},
         {"load_average", 0.5 * (loadBefore + loadAfter), "the machine's, 1 min, while measuring"},
+        {"present_submit_median", MedianOf(stages.game, &PresentStages::submit),
+         "ms, the driver takes the frame's commands (on the game's thread)"},
+        {"present_draw_median", MedianOf(stages.game, &PresentStages::draw),
+         "ms, the driver finishes drawing them"},
+        {"present_show_median", MedianOf(stages.game, &PresentStages::show),
+         "ms, the frame goes to the window"},
+        {"floor_submit_median", MedianOf(stages.floor, &PresentStages::submit),
+         "ms, the same for a clear of the window"},
+        {"floor_draw_median", MedianOf(stages.floor, &PresentStages::draw), "ms"},
+        {"floor_show_median", MedianOf(stages.floor, &PresentStages::show), "ms"},
     };
     result.targets = {{"frames_over_33ms", 0.0}, {"quiet_ratio", 2.0}};
     result.notes = FieldNotes(s);
@@ -564,7 +622,10 @@ BenchResult RunRender(const BenchOptions& options) {
         result.notes.begin(),
         {{"renderer", window.description() + ", vsync off"},
          {"window", std::to_string(size.w) + "x" + std::to_string(size.h)},
-         {"cores", std::to_string(CoresAvailable()) + " available to this process"}});
+         {"cores", std::to_string(CoresAvailable()) + " available to this process"},
+         {"stages", std::to_string(stages.game.size()) +
+                        " frames presented stage by stage after the timed ones, then as many "
+                        "clears; waiting on each stage slows these frames a little"}});
     return result;
 }
 

@@ -16,39 +16,61 @@ bool Near(Uint8 value, Uint8 a, Uint8 b, float t) {
     return std::fabs(static_cast<float>(value) - Channel(a, b, t)) <= kColorTolerance;
 }
 
-// Section s on the straight quads from a to b: each vertex where the line between a's and b's
-// crosses it, the color their blend there.
-bool Between(const TrailSection& a, const TrailSection& s, const TrailSection& b) {
-    // Where s stands between a and b, from its edge's middle along the middle of a to b.
-    const auto middle = [](const TrailSection& x) {
-        return SDL_FPoint{(x.at[1].x + x.at[2].x) * 0.5f, (x.at[1].y + x.at[2].y) * 0.5f};
-    };
-    const SDL_FPoint ma = middle(a), ms = middle(s), mb = middle(b);
-    const float dx = mb.x - ma.x, dy = mb.y - ma.y;
-    const float length2 = dx * dx + dy * dy;
-    if (!(length2 > 0.0f)) {
-        return false;
-    }
-    const float t = ((ms.x - ma.x) * dx + (ms.y - ma.y) * dy) / length2;
-    if (!(t > 0.0f && t < 1.0f)) {
-        return false;  // the path turns back or stands still here
-    }
-    for (int k = 0; k < 4; ++k) {
-        const float x = a.at[k].x + (b.at[k].x - a.at[k].x) * t;
-        const float y = a.at[k].y + (b.at[k].y - a.at[k].y) * t;
-        if (!(std::fabs(s.at[k].x - x) <= kPlaceTolerance &&
-              std::fabs(s.at[k].y - y) <= kPlaceTolerance)) {
-            return false;
-        }
-    }
-    return Near(s.color.r, a.color.r, b.color.r, t) && Near(s.color.g, a.color.g, b.color.g, t) &&
-           Near(s.color.b, a.color.b, b.color.b, t) && Near(s.color.a, a.color.a, b.color.a, t);
+SDL_FPoint Middle(const TrailSection& x) {
+    return {(x.at[1].x + x.at[2].x) * 0.5f, (x.at[1].y + x.at[2].y) * 0.5f};
 }
 
+// The straight quads from section a to section b, set up once for all the sections between.
+class StraightQuads {
+public:
+    StraightQuads(const TrailSection& a, const TrailSection& b)
+        : _a(a),
+          _b(b),
+          _ma(Middle(a)),
+          _dx(Middle(b).x - _ma.x),
+          _dy(Middle(b).y - _ma.y),
+          _length2(_dx * _dx + _dy * _dy) {}
+
+    // Section s on the quads: each vertex where the line between a's and b's crosses it, the
+    // color their blend there.
+    bool Hold(const TrailSection& s) const {
+        if (!(_length2 > 0.0f)) {
+            return false;
+        }
+        // Where s stands between a and b, from its edge's middle along the middle of a to b.
+        const SDL_FPoint ms = Middle(s);
+        const float t = ((ms.x - _ma.x) * _dx + (ms.y - _ma.y) * _dy) / _length2;
+        if (!(t > 0.0f && t < 1.0f)) {
+            return false;  // the path turns back or stands still here
+        }
+        for (int k = 0; k < 4; ++k) {
+            const float x = _a.at[k].x + (_b.at[k].x - _a.at[k].x) * t;
+            const float y = _a.at[k].y + (_b.at[k].y - _a.at[k].y) * t;
+            if (!(std::fabs(s.at[k].x - x) <= kPlaceTolerance &&
+                  std::fabs(s.at[k].y - y) <= kPlaceTolerance)) {
+                return false;
+            }
+        }
+        const SDL_Color &ca = _a.color, &cb = _b.color;
+        return Near(s.color.r, ca.r, cb.r, t) && Near(s.color.g, ca.g, cb.g, t) &&
+               Near(s.color.b, ca.b, cb.b, t) && Near(s.color.a, ca.a, cb.a, t);
+    }
+
+private:
+    const TrailSection& _a;
+    const TrailSection& _b;
+    SDL_FPoint _ma;
+    float _dx;
+    float _dy;
+    float _length2;
+};
+
+// Newest first: a run that was straight up to `to` and bends at its new end fails there.
 bool RunIsStraight(const std::vector<TrailSection>& sections, int from, int to) {
-    for (int i = from + 1; i < to; ++i) {
-        if (!Between(sections[static_cast<size_t>(from)], sections[static_cast<size_t>(i)],
-                     sections[static_cast<size_t>(to)])) {
+    const StraightQuads quads(sections[static_cast<size_t>(from)],
+                              sections[static_cast<size_t>(to)]);
+    for (int i = to - 1; i > from; --i) {
+        if (!quads.Hold(sections[static_cast<size_t>(i)])) {
             return false;
         }
     }
