@@ -3,14 +3,11 @@
 #include <chrono>
 #include <cstring>
 
+#include "Benchmark.h"
 #include "platform/sdl/render/SceneRenderer.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
-
-double Milliseconds(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
 
 // The renderer's glFinish, found through SDL, whose GL renderers keep their context current.
 void (*FindGlFinish(SDL_Renderer* renderer))() {

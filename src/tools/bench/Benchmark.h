@@ -6,6 +6,7 @@
 // and the report runs them in name order.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <utility>
@@ -62,6 +63,10 @@ std::string ProgramPath(const std::string& given, const std::string& relative);
 int CoresAvailable();
 // The machine's load average over the last minute; negative when unknown.
 double LoadAverage();
+
+inline double Milliseconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 // Median and high percentile of a series of samples (milliseconds, counts, ...).
 struct SampleStats {

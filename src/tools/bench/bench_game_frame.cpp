@@ -71,10 +71,6 @@ constexpr int kMinimumFrames = 3000;
 constexpr int kEpisodeFrames = 300;
 constexpr int kSettleFrames = 30;
 
-double Milliseconds(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
 // The sample snapshot's chains, which keep their balls anywhere near the middle, put on their
 // tracks as the game would show them: a track's chains spread evenly along it, each ball at its
 // place behind the head (folded back at the start wall), and the resting player lined up
