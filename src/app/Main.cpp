@@ -2,6 +2,10 @@
 
 #include "app/MainParts.h"
 
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/startstate.h"
+#include "engine/time.h"
 #include "game/InGame_Imp.h"
 #include "game/TouchInputRecognizer.h"
 #include "look/ColorSet.h"
@@ -13,11 +17,7 @@
 #include "look/SoundPlayer.h"
 #include "persistence/AppConfig.h"
 #include "persistence/UserData.h"
-#include "platform/input.h"
-#include "platform/log.h"
-#include "platform/startstate.h"
 #include "platform/system.h"
-#include "platform/time.h"
 #include "services/AdController.h"
 #include "services/AdControllerByTDI.h"
 #include "services/CrashReportController.h"

@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "platform/random.h"
-#include "platform/scene.h"
+#include "engine/random.h"
+#include "engine/scene.h"
 #include "task/Task.h"
 #include "task/TaskSlot_ResultIgnored.h"
 

@@ -1,7 +1,7 @@
 #include "app/MainParts.h"
 
 #include "app/Main.h"
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace MainParts {
 

@@ -8,11 +8,11 @@
 #include "capture/SS_BallOwner.h"
 #include "capture/SS_CreateEffect.h"
 #include "capture/SS_Main.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "look/CurveHolder_Imp.h"
 #include "look/FontHolder.h"
 #include "look/MaterialHolder_Imp.h"
-#include "platform/render.h"
-#include "platform/scene.h"
 
 namespace {
 constexpr Vector3 kCameraPosition{0.0f, 0.0f, -10.0f};

@@ -3,8 +3,8 @@
 // follow its chain's type.
 #pragma once
 
-#include "platform/render.h"
-#include "platform/scene.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 
 class SS_BallOwner;
 

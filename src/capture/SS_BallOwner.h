@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "platform/math.h"
-#include "platform/scene.h"
+#include "engine/math.h"
+#include "engine/scene.h"
 #include "records/GameEnums.h"
 #include "task/Task.h"
 #include "task/TaskSlot_ResultIgnored.h"

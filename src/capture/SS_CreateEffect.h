@@ -3,9 +3,9 @@
 // its thickness and y its length; a turn about the depth axis lays it on its edge.
 #pragma once
 
-#include "platform/math.h"
-#include "platform/render.h"
-#include "platform/scene.h"
+#include "engine/math.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "records/GameEnums.h"
 
 class SS_CreateEffect : public Component {

@@ -8,12 +8,12 @@
 #include "capture/SS_Ball.h"
 #include "capture/SS_BallOwner.h"
 #include "capture/SS_CreateEffect.h"
+#include "engine/log.h"
+#include "engine/startstate.h"
 #include "look/ColorSet.h"
 #include "look/CurveHolder.h"
 #include "look/FontHolder.h"
 #include "look/MaterialHolder.h"
-#include "platform/log.h"
-#include "platform/startstate.h"
 
 namespace {
 constexpr float kStartScaleRatio = 4.0f;

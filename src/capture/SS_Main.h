@@ -6,9 +6,9 @@
 
 #include <span>
 
-#include "platform/math.h"
-#include "platform/render.h"
-#include "platform/scene.h"
+#include "engine/math.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "records/GameEnums.h"
 
 class SS_Ball;

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "capture/SS_Main.h"
-#include "platform/math.h"
+#include "engine/math.h"
 
 namespace {
 constexpr float kModelZ_Low = -0.3f;

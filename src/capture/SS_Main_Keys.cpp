@@ -3,7 +3,7 @@
 // without bounds, so a band can be thinned away and past that mirrored.
 #include "capture/SS_BallOwner.h"
 #include "capture/SS_Main.h"
-#include "platform/input.h"
+#include "engine/input.h"
 
 namespace {
 struct ChainKey {

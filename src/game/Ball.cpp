@@ -5,10 +5,10 @@
 #include <limits>
 #include <utility>
 
+#include "engine/log.h"
 #include "game/BallOwner.h"
 #include "look/ColorSet.h"
 #include "look/FontHolder.h"
-#include "platform/log.h"
 
 void Ball::Initialize(std::shared_ptr<BallData> data) {
     SetTrailTime(0.0f);  // forget what the trails drew while the ball was elsewhere

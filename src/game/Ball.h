@@ -10,10 +10,10 @@
 
 #include <memory>
 
-#include "platform/math.h"
-#include "platform/physics.h"
-#include "platform/render.h"
-#include "platform/scene.h"
+#include "engine/math.h"
+#include "engine/physics.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "records/BallData.h"
 #include "records/GameEnums.h"
 #include "task/Action.h"

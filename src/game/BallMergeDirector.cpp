@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/log.h"
+#include "engine/startstate.h"
 #include "game/Ball.h"
 #include "look/CurveHolder.h"
 #include "look/ObjectPool.h"
 #include "look/SoundPlayer_Imp.h"
-#include "platform/log.h"
-#include "platform/startstate.h"
 #include "task/RatioPhase.h"
 
 BallMergeDirector::~BallMergeDirector() {

@@ -9,8 +9,8 @@
 
 #include <vector>
 
-#include "platform/math.h"
-#include "platform/scene.h"
+#include "engine/math.h"
+#include "engine/scene.h"
 #include "task/ExpiredTaskList.h"
 #include "task/Task.h"
 #include "task/TaskList.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/log.h"
 #include "game/Ball.h"
 #include "game/InGame_Imp.h"
 #include "look/ObjectPool.h"
-#include "platform/log.h"
 
 OwnerType BallOwner::_ownerType() const {
     return _data->_ownerType;

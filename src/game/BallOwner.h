@@ -18,8 +18,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/math.h"
-#include "platform/scene.h"
+#include "engine/math.h"
+#include "engine/scene.h"
 #include "records/BallData.h"
 #include "records/BallOwnerData.h"
 #include "records/GameEnums.h"

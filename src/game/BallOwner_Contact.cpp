@@ -2,10 +2,10 @@
 // reports (the ball filters), so a tie may arrive from both sides; the rules below let exactly
 // one side take, or, when both would, the first report takes and the second finds both balls
 // in the same chain and is dropped by the ball.
+#include "engine/log.h"
 #include "game/Ball.h"
 #include "game/BallOwner.h"
 #include "look/SoundPlayer_Imp.h"
-#include "platform/log.h"
 
 bool BallOwner::IsHead(const Ball* ball) const {
     return ball != nullptr && ball == _HeadBall();

@@ -4,11 +4,11 @@
 // elapsed time over the settle's length, so it runs from 1/6 to 7/6 and the curve holds its end
 // past 1. Each step applies the value for the time reached so far, yields, then adds the
 // scaled frame time.
+#include "engine/time.h"
 #include "game/Ball.h"
 #include "game/InGame_Imp.h"
 #include "look/ColorUtil.h"
 #include "look/CurveHolder.h"
-#include "platform/time.h"
 
 namespace {
 constexpr float ChangeMaterialTime = 0.4f;

@@ -2,7 +2,7 @@
 // from +x) and conversions between 2- and 3-component vectors.
 #pragma once
 
-#include "platform/math.h"
+#include "engine/math.h"
 
 class Calculator {
 public:

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/system.h"
 #include "task/RatioPhase.h"
 

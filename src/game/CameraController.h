@@ -10,10 +10,10 @@
 
 #include <memory>
 
-#include "platform/math.h"
-#include "platform/random.h"
-#include "platform/render.h"
-#include "platform/scene.h"
+#include "engine/math.h"
+#include "engine/random.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "task/Action.h"
 #include "task/Task.h"
 #include "task/TaskSlot.h"

@@ -1,8 +1,8 @@
 #include "game/CameraController_Imp.h"
 
+#include "engine/log.h"
 #include "game/Calculator.h"
 #include "look/ColorSet.h"
-#include "platform/log.h"
 
 namespace {
 constexpr float kMainFarClip = 1000.0f;

@@ -4,9 +4,9 @@
 // refresh, so it follows a zoom.
 #pragma once
 
-#include "platform/math.h"
-#include "platform/render.h"
-#include "platform/scene.h"
+#include "engine/math.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "records/GameEnums.h"
 
 class CreateEffect : public Component {

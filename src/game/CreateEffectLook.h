@@ -3,8 +3,8 @@
 // from its edge into the field. The capture scene's bands look the same as the game's.
 #pragma once
 
+#include "engine/render.h"
 #include "look/MaterialHolder.h"
-#include "platform/render.h"
 #include "records/GameEnums.h"
 
 struct CreateEffectLook {

@@ -1,5 +1,6 @@
 #include "game/GameState_OnPlay.h"
 
+#include "engine/render.h"
 #include "game/BallMergeDirector.h"
 #include "game/BallOwner.h"
 #include "game/CameraController_Imp.h"
@@ -7,7 +8,6 @@
 #include "game/PlayManager.h"
 #include "game/Swipe.h"
 #include "game/TouchInputRecognizer.h"
-#include "platform/render.h"
 
 namespace {
 // The camera through which taps reach the field: the controller's own, else the scene's.

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "engine/log.h"
 #include "game/CameraController.h"
 #include "game/GameState.h"
-#include "platform/log.h"
 
 void InGame::Initialize(Action<float, float> scoreChange, Action<> gameOver) {
     _callback_ScoreChange = std::move(scoreChange);

@@ -3,7 +3,7 @@
 // implements the _Instance operations behind the plain ones.
 #pragma once
 
-#include "platform/scene.h"
+#include "engine/scene.h"
 #include "records/ScoreData.h"
 #include "task/Action.h"
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/log.h"
+#include "engine/startstate.h"
 #include "game/CameraController_Imp.h"
 #include "game/GameState_GameOver.h"
 #include "game/GameState_OnPlay.h"
@@ -11,8 +13,6 @@
 #include "game/PlayManager.h"
 #include "game/Stage.h"
 #include "look/SoundPlayer_Imp.h"
-#include "platform/log.h"
-#include "platform/startstate.h"
 
 namespace {
 // The game-over effect: the shake fades from a tenth to a hundredth of half the visible width

@@ -8,9 +8,9 @@
 #include <functional>
 #include <memory>
 
+#include "engine/math.h"
 #include "game/InGame.h"
 #include "look/EasingCurve.h"
-#include "platform/math.h"
 #include "records/FieldGeometry.h"
 #include "records/GameEnums.h"
 #include "records/PlayStatus.h"

@@ -5,12 +5,12 @@
 // the exact end value, because a lerp to 1 need not reproduce its end in float.
 #include <climits>
 
+#include "engine/time.h"
 #include "game/CameraController_Imp.h"
 #include "game/InGame_Imp.h"
 #include "game/PlayManager.h"
 #include "game/Stage.h"
 #include "look/CurveHolder.h"
-#include "platform/time.h"
 
 namespace {
 constexpr float kPhaseTime = 0.2f;

@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "engine/log.h"
 #include "game/BallMergeDirector.h"
 #include "game/BallOwner.h"
 #include "game/InGame_Imp.h"
 #include "look/ObjectPool.h"
-#include "platform/log.h"
 
 namespace {
 // The player power the balls read: the head of this manager's player chain, 1 without one.

@@ -15,8 +15,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/random.h"
-#include "platform/scene.h"
+#include "engine/random.h"
+#include "engine/scene.h"
 #include "records/BallOwnerData.h"
 #include "records/GameEnums.h"
 #include "records/PlayStatus.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/log.h"
 #include "game/BallOwner.h"
 #include "game/PlayManager.h"
-#include "platform/log.h"
 
 bool PlayManager::Move_PlayerBall(Action<> turnEnd) {
     _callback_TurnEnd = std::move(turnEnd);

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/log.h"
+#include "engine/time.h"
 #include "game/CreateEffect.h"
 #include "game/InGame_Imp.h"
 #include "look/CurveHolder.h"
 #include "look/MaterialHolder.h"
 #include "look/ObjectPool.h"
-#include "platform/log.h"
-#include "platform/time.h"
 
 namespace {
 // A warning grows in and brightens for 0.3 s, then shrinks and fades for the rest of 1 s.

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/render.h"
-#include "platform/scene.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "records/GameEnums.h"
 #include "task/ExpiredTaskList.h"
 #include "task/Task.h"

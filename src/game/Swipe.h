@@ -3,7 +3,7 @@
 // listener's business.
 #pragma once
 
-#include "platform/math.h"
+#include "engine/math.h"
 
 class Swipe {
 public:

@@ -1,7 +1,7 @@
 #include "game/TouchInputRecognizer.h"
 
-#include "platform/input.h"
-#include "platform/startstate.h"
+#include "engine/input.h"
+#include "engine/startstate.h"
 
 namespace {
 constexpr int kPrimaryButton = 0;

@@ -5,8 +5,8 @@
 
 #include <optional>
 
+#include "engine/math.h"
 #include "game/Swipe.h"
-#include "platform/math.h"
 #include "task/Action.h"
 
 class TouchInputRecognizer {

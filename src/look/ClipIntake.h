@@ -3,7 +3,7 @@
 // played before its turn is taken then.
 #pragma once
 
-#include "platform/scene.h"
+#include "engine/scene.h"
 
 class SoundPlayer_Imp;
 

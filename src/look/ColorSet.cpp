@@ -1,7 +1,7 @@
 #include "look/ColorSet.h"
 
+#include "engine/startstate.h"
 #include "look/ColorUtil.h"
-#include "platform/startstate.h"
 
 void ColorSet::Initialize() {
     Initialize_GUIColor();

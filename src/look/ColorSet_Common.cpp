@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/random.h"
+#include "engine/startstate.h"
 #include "look/ColorUtil.h"
-#include "platform/random.h"
-#include "platform/startstate.h"
 
 namespace {
 Color FromBytes(float r, float g, float b) {

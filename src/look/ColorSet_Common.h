@@ -4,8 +4,8 @@
 // Everything is computed by the initialisers and only read afterwards.
 #pragma once
 
+#include "engine/math.h"
 #include "look/ColorElement.h"
-#include "platform/math.h"
 
 class ColorSet_Common {
 public:

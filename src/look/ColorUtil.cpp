@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 Color ColorUtil::GetColorPosition_From_HueAndChroma(float hue, float chroma) {
     // fmod keeps the dividend's sign: a negative hue falls outside every sector.

@@ -3,7 +3,7 @@
 // equally bright. Hues are in degrees; every other quantity is a fraction. All in float.
 #pragma once
 
-#include "platform/math.h"
+#include "engine/math.h"
 
 class ColorUtil {
 public:

@@ -1,8 +1,8 @@
 #include "look/CurveHolder.h"
 
+#include "engine/log.h"
+#include "engine/startstate.h"
 #include "look/CurveHolder_Imp.h"
-#include "platform/log.h"
-#include "platform/startstate.h"
 
 CurveHolder::~CurveHolder() {
     if (_instance == this) {

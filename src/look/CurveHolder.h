@@ -2,8 +2,8 @@
 // authored with the scene; Initialize finds it and every caller then uses the static getters.
 #pragma once
 
+#include "engine/scene.h"
 #include "look/EasingCurve.h"
-#include "platform/scene.h"
 
 class CurveHolder : public Component {
 public:

@@ -1,7 +1,7 @@
 #include "look/FontHolder.h"
 
-#include "platform/log.h"
-#include "platform/startstate.h"
+#include "engine/log.h"
+#include "engine/startstate.h"
 
 // The chosen font outlives the holder: fonts live for the whole run.
 FontHolder::~FontHolder() {

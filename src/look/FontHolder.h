@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "platform/render.h"
-#include "platform/scene.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "platform/system.h"
 
 class FontHolder : public Component {

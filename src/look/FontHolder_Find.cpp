@@ -2,7 +2,9 @@
 #include <string>
 
 #include "look/FontHolder.h"
-#include "platform/log.h"
+
+#include "engine/log.h"
+#include "platform/font.h"
 
 Font* FontHolder::FindFont(const FontSource& source) {
     for (std::string_view pattern : source.patterns) {

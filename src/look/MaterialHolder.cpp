@@ -1,7 +1,7 @@
 #include "look/MaterialHolder.h"
 
-#include "platform/log.h"
-#include "platform/startstate.h"
+#include "engine/log.h"
+#include "engine/startstate.h"
 
 MaterialHolder::~MaterialHolder() {
     if (_instance == this) {

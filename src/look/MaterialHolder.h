@@ -4,8 +4,8 @@
 // object, so a per-ball color change must go through its renderer's own copy.
 #pragma once
 
-#include "platform/render.h"
-#include "platform/scene.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 
 class MaterialHolder : public Component {
 public:

@@ -1,7 +1,7 @@
 #include "look/MaterialHolder_Imp.h"
 
+#include "engine/startstate.h"
 #include "look/ColorSet.h"
-#include "platform/startstate.h"
 
 // The thirteen materials in the order they are made.
 const MaterialHolder_Imp::Row MaterialHolder_Imp::rows[] = {

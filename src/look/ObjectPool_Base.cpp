@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace PoolDics {
 namespace {

@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/scene.h"
+#include "engine/scene.h"
 
 using PoolTemplateDic = std::unordered_map<std::type_index, Prefab>;
 using PoolObjectList = std::vector<GameObject*>;

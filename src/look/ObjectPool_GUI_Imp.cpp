@@ -1,9 +1,9 @@
 #include "look/ObjectPool_GUI_Imp.h"
 
+#include "engine/log.h"
+#include "engine/startstate.h"
+#include "engine/ui.h"
 #include "look/FontHolder.h"
-#include "platform/log.h"
-#include "platform/startstate.h"
-#include "platform/ui.h"
 
 void ObjectPool_GUI_Imp::Initialize_TemplateList(TemplateDic& templates, ObjectListDic& lists) {
     if (!_template_Label) {

@@ -1,5 +1,5 @@
 #include "look/ObjectPool_Imp.h"
-#include "platform/startstate.h"
+#include "engine/startstate.h"
 
 ObjectPool_Imp::Entries ObjectPool_Imp::AuthoredEntries() const {
     return {{{&_template_Ball, BallPreCreateCount},

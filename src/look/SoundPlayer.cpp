@@ -1,7 +1,7 @@
 #include "look/SoundPlayer.h"
 
-#include "platform/log.h"
-#include "platform/startstate.h"
+#include "engine/log.h"
+#include "engine/startstate.h"
 
 SoundPlayer::~SoundPlayer() {
     if (_instance == this) {

@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "engine/scene.h"
 #include "platform/audio.h"
-#include "platform/scene.h"
 
 class SoundPlayer : public Component {
 public:

@@ -3,9 +3,9 @@
 #include <future>
 #include <type_traits>
 
+#include "engine/beside.h"
+#include "engine/startstate.h"
 #include "look/SoundSynth.h"
-#include "platform/beside.h"
-#include "platform/startstate.h"
 
 SoundPlayer_Imp::~SoundPlayer_Imp() {
     if (_instance == this) {

@@ -1,7 +1,7 @@
 #include "persistence/AppConfig.h"
 
+#include "engine/log.h"
 #include "persistence/DesktopAddresses.h"
-#include "platform/log.h"
 #include "platform/system.h"
 
 namespace {

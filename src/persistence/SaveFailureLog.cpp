@@ -1,6 +1,6 @@
 #include "persistence/SaveFailureLog.h"
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 void SaveFailureLog::Failed(const std::string& path, const std::string& reason, DateTime now) {
     Account& account = _files[path];

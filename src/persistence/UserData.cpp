@@ -3,11 +3,11 @@
 #include <typeinfo>
 #include <utility>
 
+#include "engine/log.h"
+#include "engine/startstate.h"
 #include "persistence/AppConfig.h"
 #include "persistence/SaveFile.h"
 #include "persistence/UnreadableCopies.h"
-#include "platform/log.h"
-#include "platform/startstate.h"
 #include "platform/system.h"
 
 void UserData::Initialize() {

@@ -1,5 +1,5 @@
 #include "platform/ads.h"
-#include "platform/startstate.h"
+#include "engine/startstate.h"
 
 namespace {
 class SilentBanner : public BannerAd {

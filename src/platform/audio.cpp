@@ -1,5 +1,5 @@
 #include "platform/audio.h"
-#include "platform/startstate.h"
+#include "engine/startstate.h"
 
 namespace {
 AudioBackend* g_audio = nullptr;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene.h"
+#include "engine/scene.h"
 
 class AudioClip {
 public:

@@ -1,5 +1,5 @@
 #include "platform/crashreport.h"
-#include "platform/startstate.h"
+#include "engine/startstate.h"
 
 namespace {
 CrashReportBackend* g_backend = nullptr;

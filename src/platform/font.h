@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
+#include "engine/fontstyle.h"
 
 class Font {
 public:

@@ -1,5 +1,5 @@
 #include "platform/gameservices.h"
-#include "platform/startstate.h"
+#include "engine/startstate.h"
 
 namespace {
 // No services on this platform: nobody signs in and nothing is accepted.

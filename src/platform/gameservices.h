@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/math.h"
 #include "platform/font.h"
-#include "platform/math.h"
 
 // How a backend that draws the services' screens itself (the desktop's stand-ins) makes them
 // part of the game: the pop-up panel in the game's colors and font.

@@ -1,5 +1,5 @@
 #include "platform/java.h"
-#include "platform/startstate.h"
+#include "engine/startstate.h"
 
 namespace {
 NoJavaVM g_none;

@@ -1,7 +1,7 @@
 #include "platform/sharesheet.h"
 
-#include "platform/log.h"
-#include "platform/startstate.h"
+#include "engine/log.h"
+#include "engine/startstate.h"
 
 namespace {
 ShareSheetBackend* g_shareSheet = nullptr;

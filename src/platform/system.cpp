@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "platform/log.h"
-#include "platform/startstate.h"
+#include "engine/log.h"
+#include "engine/startstate.h"
 
 namespace {
 SystemBackend* g_backend = nullptr;
@@ -15,6 +15,7 @@ SystemBackend* g_backend = nullptr;
 
 void System::Install(SystemBackend* backend) {
     g_backend = backend;
+    Screen::Install(backend);
 }
 
 SystemBackend& System::Backend() {

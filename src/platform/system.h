@@ -10,18 +10,18 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/screen.h"
+
 enum class SystemLanguage { Unknown, English, Korean, Japanese, Chinese, French, German, Spanish };
 enum class RuntimePlatform { Android, IPhonePlayer, Other };
 enum class ScreenOrientation { Portrait, Landscape };
 enum class SleepTimeout { SystemSetting, NeverSleep };
 
-class SystemBackend {
+class SystemBackend : public ScreenSource {
 public:
     virtual ~SystemBackend() = default;
     virtual SystemLanguage Language() const = 0;
     virtual RuntimePlatform Platform() const = 0;
-    virtual int ScreenWidth() const = 0;
-    virtual int ScreenHeight() const = 0;
     virtual void SetSleepTimeout(SleepTimeout timeout) = 0;
     virtual void OpenURL(const std::string& address) = 0;
     virtual void Quit() = 0;

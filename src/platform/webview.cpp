@@ -1,5 +1,5 @@
 #include "platform/webview.h"
-#include "platform/startstate.h"
+#include "engine/startstate.h"
 
 namespace {
 class SilentWebView : public NativeWebView {

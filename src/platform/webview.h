@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/scene.h"
+#include "engine/scene.h"
 
 class NativeWebView {
 public:

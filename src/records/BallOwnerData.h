@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/math.h"
+#include "engine/math.h"
 #include "records/BallData.h"
 #include "records/GameEnums.h"
 

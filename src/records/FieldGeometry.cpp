@@ -3,7 +3,7 @@
 // the level while a ball's radius depends only on its own number.
 #include <cstdint>
 
-#include "platform/startstate.h"
+#include "engine/startstate.h"
 #include "records/FieldGeometry.h"
 
 namespace {

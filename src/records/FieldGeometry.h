@@ -3,7 +3,7 @@
 // level; the records take their starting positions from them, which is why they sit down here.
 #pragma once
 
-#include "platform/math.h"
+#include "engine/math.h"
 
 struct FieldGeometry {
     // 1, then 4, 8, 12, ...: every current value below depends on it.

@@ -1,7 +1,7 @@
 #include "records/WrappedWord.h"
 
-#include "platform/log.h"
-#include "platform/random.h"
+#include "engine/log.h"
+#include "engine/random.h"
 
 namespace {
 Random& KeySource() {

@@ -1,6 +1,6 @@
 #include "records/Wrapped_Float.h"
 
-#include "platform/bitcast.h"
+#include "engine/bitcast.h"
 
 Wrapped_Float::Wrapped_Float(float value) {
     Set(value);

@@ -3,9 +3,9 @@
 // sets (a veil, a logo, a decoration) is named here and applied then.
 #pragma once
 
-#include "platform/math.h"
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "engine/math.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 
 class AuthoredColor : public Behaviour {
 public:

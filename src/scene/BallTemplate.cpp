@@ -3,9 +3,9 @@
 // at z -0.3 to -0.5, shadows at +0.1 and +0.2). Materials are assigned by the ball itself.
 #include "scene/BallTemplate.h"
 
+#include "engine/physics.h"
+#include "engine/render.h"
 #include "game/Ball.h"
-#include "platform/physics.h"
-#include "platform/render.h"
 
 namespace {
 Transform* Child(GameObject* root, const char* name) {

@@ -1,7 +1,7 @@
 #include "scene/CameraRig.h"
 
+#include "engine/render.h"
 #include "game/CameraController_Imp.h"
-#include "platform/render.h"
 
 namespace {
 // The main camera's size for the default field on the reference 9:16 screen, until the game

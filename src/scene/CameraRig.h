@@ -3,7 +3,7 @@
 // camera controller.
 #pragma once
 
-#include "platform/scene.h"
+#include "engine/scene.h"
 
 class CameraController_Imp;
 

@@ -1,8 +1,8 @@
 #include "scene/FaderTemplate.h"
 
-#include "platform/render.h"
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "engine/render.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "ui/SceneChanger.h"
 
 SceneChanger* BuildSceneChanger() {

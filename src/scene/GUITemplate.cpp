@@ -4,7 +4,8 @@
 // holds a button is named after the controller's field for it, so tools can find it.
 #include "scene/GUITemplate.h"
 
-#include "platform/ui.h"
+#include "engine/ui.h"
+#include "platform/font.h"
 #include "scene/GameOverTemplate.h"
 #include "scene/HowToPlayTemplate.h"
 #include "scene/IconGlyphs.h"

@@ -3,7 +3,7 @@
 // and the round home and restart buttons side by side.
 #pragma once
 
-#include "platform/scene.h"
+#include "engine/scene.h"
 
 class Director_GameOver;
 

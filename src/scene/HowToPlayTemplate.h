@@ -3,7 +3,7 @@
 // seven pages with their balls, arrows and signs.
 #pragma once
 
-#include "platform/scene.h"
+#include "engine/scene.h"
 
 class HowToPlay;
 

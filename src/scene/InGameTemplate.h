@@ -2,7 +2,7 @@
 // manager under it, each wired to the controller as an editor would.
 #pragma once
 
-#include "platform/scene.h"
+#include "engine/scene.h"
 
 class InGame_Imp;
 class PlayManager;

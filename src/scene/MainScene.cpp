@@ -1,10 +1,10 @@
 #include "scene/MainScene.h"
 
 #include "app/Main.h"
+#include "engine/scene.h"
 #include "game/BallMergeDirector.h"
 #include "game/InGame_Imp.h"
 #include "persistence/UserData.h"
-#include "platform/scene.h"
 #include "platform/system.h"
 #include "scene/FaderTemplate.h"
 #include "scene/GUITemplate.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/scene.h"
+#include "engine/scene.h"
 
 class MenuButtonRow : public Behaviour {
 public:

@@ -2,7 +2,7 @@
 // social-page panels, each with its closed and open markers.
 #pragma once
 
-#include "platform/scene.h"
+#include "engine/scene.h"
 
 class PopUpController_Imp;
 

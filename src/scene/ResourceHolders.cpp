@@ -1,5 +1,8 @@
 #include "scene/ResourceHolders.h"
 
+#include "engine/render.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "game/Ball.h"
 #include "game/BallOwner.h"
 #include "look/ClipIntake.h"
@@ -9,9 +12,6 @@
 #include "look/ObjectPool_GUI_Imp.h"
 #include "look/ObjectPool_Imp.h"
 #include "look/SoundPlayer_Imp.h"
-#include "platform/render.h"
-#include "platform/scene.h"
-#include "platform/ui.h"
 #include "scene/BallOwnerTemplate.h"
 #include "scene/BallTemplate.h"
 #include "scene/StageTemplate.h"

@@ -2,7 +2,7 @@
 // above the field.
 #pragma once
 
-#include "platform/scene.h"
+#include "engine/scene.h"
 
 class GUI_Score;
 

@@ -2,10 +2,10 @@
 
 #include <typeinfo>
 
+#include "engine/render.h"
 #include "game/CreateEffect.h"
 #include "game/Stage.h"
 #include "look/MaterialHolder.h"
-#include "platform/render.h"
 
 namespace {
 struct LineSlot {

@@ -2,8 +2,8 @@
 // spawn warning that the play-field pool copies.
 #pragma once
 
+#include "engine/scene.h"
 #include "look/ObjectPool_Imp.h"
-#include "platform/scene.h"
 
 class Stage;
 

@@ -2,7 +2,7 @@
 // social, rating and share rows, plus the hidden other-games button.
 #pragma once
 
-#include "platform/scene.h"
+#include "engine/scene.h"
 
 class Director_Title;
 

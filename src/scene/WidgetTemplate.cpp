@@ -1,6 +1,7 @@
 #include "scene/WidgetTemplate.h"
 
 #include "look/FontHolder.h"
+#include "platform/font.h"
 
 namespace WidgetTemplate {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "platform/render.h"
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "engine/render.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "ui/TitleFace.h"
 
 namespace WidgetTemplate {

@@ -1,7 +1,7 @@
 #include "services/AdController.h"
 
+#include "engine/startstate.h"
 #include "persistence/AppConfig.h"
-#include "platform/startstate.h"
 
 namespace {
 std::string TextOrEmpty(const AppConfig::Text& text) {

@@ -2,11 +2,11 @@
 
 #include <memory>
 
+#include "engine/log.h"
+#include "engine/startstate.h"
+#include "engine/time.h"
 #include "persistence/AppConfig.h"
-#include "platform/log.h"
-#include "platform/startstate.h"
 #include "platform/system.h"
-#include "platform/time.h"
 #include "services/AdController.h"
 #include "services/WebViewController.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/log.h"
-#include "platform/startstate.h"
+#include "engine/log.h"
+#include "engine/startstate.h"
 
 void CrashReportController::Initialize() {
     CrashReportBackend* sdk = CrashReport::Backend();

@@ -1,7 +1,7 @@
 #include "services/GameCenterController.h"
 
-#include "platform/log.h"
-#include "platform/startstate.h"
+#include "engine/log.h"
+#include "engine/startstate.h"
 #include "services/GameCenter_Android.h"
 
 // The Android implementation serves every platform: the installed services backend is what

@@ -1,6 +1,6 @@
 #include "services/Share.h"
 
-#include "platform/startstate.h"
+#include "engine/startstate.h"
 #include "platform/system.h"
 #include "services/Share_Android.h"
 #include "services/Share_Desktop.h"

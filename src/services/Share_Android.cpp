@@ -1,6 +1,6 @@
 #include "services/Share_Android.h"
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace {
 // The installed Java backend, as the share steps use it.

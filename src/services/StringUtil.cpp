@@ -8,8 +8,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/floattext.h"
-#include "platform/log.h"
+#include "engine/floattext.h"
+#include "engine/log.h"
 
 namespace {
 // A finite number as sign, significant digits and the power of ten of the last digit.

@@ -1,7 +1,7 @@
 #include "services/WebViewController.h"
 
-#include "platform/log.h"
-#include "platform/startstate.h"
+#include "engine/log.h"
+#include "engine/startstate.h"
 #include "platform/system.h"
 
 WebViewController::WebViewController() {

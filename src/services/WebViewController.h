@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/scene.h"
+#include "engine/scene.h"
 #include "platform/webview.h"
 
 class WebViewController : public Component {

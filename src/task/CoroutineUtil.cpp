@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/time.h"
+#include "engine/time.h"
 
 Task CoroutineUtil::TimeThread(float duration, Action<float> frameCallback, Action<> endCallback) {
     return Thread_Timed(duration, &Time::deltaTime, std::move(frameCallback),

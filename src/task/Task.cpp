@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "task/TaskPool.h"
 
 namespace {

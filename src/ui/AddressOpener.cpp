@@ -1,6 +1,6 @@
 #include "ui/AddressOpener.h"
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/system.h"
 #include "ui/NoticeText.h"
 

@@ -1,6 +1,6 @@
 #include "ui/AppShell.h"
 
-#include "platform/startstate.h"
+#include "engine/startstate.h"
 
 void AppShell::Call(const Action& action) {
     if (action) {

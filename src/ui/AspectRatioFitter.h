@@ -3,8 +3,8 @@
 // as a host routine and follows every change within one frame (a rotation, a window resize).
 #pragma once
 
-#include "platform/routine.h"
-#include "platform/scene.h"
+#include "engine/routine.h"
+#include "engine/scene.h"
 
 class AspectRatioFitter : public Behaviour {
 public:

@@ -3,13 +3,13 @@
 #include <initializer_list>
 #include <utility>
 
+#include "engine/math.h"
+#include "engine/time.h"
 #include "look/ColorSet.h"
 #include "look/CurveHolder.h"
 #include "persistence/AppConfig.h"
 #include "platform/gameservices.h"
-#include "platform/math.h"
 #include "platform/system.h"
-#include "platform/time.h"
 #include "services/Share.h"
 #include "services/StringUtil.h"
 #include "task/Action.h"

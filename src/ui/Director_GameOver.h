@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "task/Task.h"
 #include "task/TaskSlot.h"
 

@@ -1,8 +1,8 @@
 #include "ui/Director_Title.h"
 
+#include "engine/log.h"
 #include "look/ColorSet.h"
 #include "persistence/AppConfig.h"
-#include "platform/log.h"
 #include "platform/system.h"
 #include "services/Share.h"
 #include "ui/AddressOpener.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 
 class Director_Title : public Component {
 public:

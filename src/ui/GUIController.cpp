@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "engine/floattext.h"
+#include "engine/log.h"
+#include "engine/time.h"
+#include "engine/ui.h"
 #include "look/FontHolder.h"
 #include "look/SoundPlayer.h"
 #include "persistence/UserData.h"
-#include "platform/floattext.h"
-#include "platform/log.h"
-#include "platform/time.h"
-#include "platform/ui.h"
 #include "services/AdController.h"
 #include "services/AdControllerByTDI.h"
 #include "services/GameCenterController.h"

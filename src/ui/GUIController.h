@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/routine.h"
-#include "platform/scene.h"
+#include "engine/routine.h"
+#include "engine/scene.h"
 
 class GUI_Score;
 class Director_GameOver;

@@ -1,7 +1,7 @@
 #include "ui/GUIController_Imp.h"
 
-#include "platform/log.h"
-#include "platform/startstate.h"
+#include "engine/log.h"
+#include "engine/startstate.h"
 #include "ui/MenuButton.h"
 #include "ui/popup/PopUpController_Imp.h"
 

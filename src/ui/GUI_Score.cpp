@@ -1,10 +1,10 @@
 #include "ui/GUI_Score.h"
 
+#include "engine/time.h"
 #include "look/ColorSet.h"
 #include "look/CurveHolder.h"
 #include "look/ObjectPool_GUI.h"
 #include "persistence/UserData.h"
-#include "platform/time.h"
 #include "services/StringUtil.h"
 #include "ui/TextSet.h"
 

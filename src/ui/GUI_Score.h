@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "task/ExpiredTaskList.h"
 #include "task/Task.h"
 #include "task/TaskList.h"

@@ -1,6 +1,6 @@
 #include "ui/MenuButton.h"
 
-#include "platform/ui.h"
+#include "engine/ui.h"
 
 void MenuButton::Initialize(std::function<void()> touchCallback) {
     _callback_Touch = std::move(touchCallback);

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "platform/math.h"
-#include "platform/scene.h"
+#include "engine/math.h"
+#include "engine/scene.h"
 
 class UIButton;
 class UISprite;

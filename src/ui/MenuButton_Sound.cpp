@@ -1,8 +1,8 @@
 #include "ui/MenuButton_Sound.h"
 
+#include "engine/ui.h"
 #include "look/ColorSet.h"
 #include "persistence/UserData.h"
-#include "platform/ui.h"
 
 void MenuButton_Sound::Initialize_Button() {
     Paint(_texture_Wall, ColorSet::_Color_ButtonFrame());

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "platform/log.h"
-#include "platform/math.h"
-#include "platform/ui.h"
+#include "engine/log.h"
+#include "engine/math.h"
+#include "engine/ui.h"
 #include "task/RatioPhase.h"
 
 void SceneChanger::Initialize() {

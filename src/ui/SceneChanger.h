@@ -6,7 +6,7 @@
 // half of FadeOutAndIn does exactly that).
 #pragma once
 
-#include "platform/scene.h"
+#include "engine/scene.h"
 #include "task/Action.h"
 #include "task/Task.h"
 #include "task/TaskSlot_ResultIgnored.h"

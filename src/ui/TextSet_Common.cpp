@@ -1,5 +1,5 @@
 #include "ui/TextSet_Common.h"
-#include "platform/startstate.h"
+#include "engine/startstate.h"
 
 void TextSet_Common::Initialize_CommonText_Korean() {
     Set_VisitFacebook("페이스북 방문하기");

@@ -4,8 +4,8 @@
 // the Latin font in every language.
 #pragma once
 
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 
 class TitleFace : public Behaviour {
 public:

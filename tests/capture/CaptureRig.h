@@ -12,14 +12,14 @@
 #include "capture/SS_BallOwner.h"
 #include "capture/SS_CreateEffect.h"
 #include "capture/SS_Main.h"
+#include "engine/host.h"
+#include "engine/input.h"
+#include "engine/scene.h"
+#include "engine/startstate.h"
+#include "engine/time.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/headless/HeadlessSystem.h"
-#include "platform/host.h"
-#include "platform/input.h"
-#include "platform/scene.h"
-#include "platform/startstate.h"
 #include "platform/system.h"
-#include "platform/time.h"
 
 class CaptureTest : public ::testing::Test {
 protected:

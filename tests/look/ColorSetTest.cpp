@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/random.h"
 #include "look/ColorUtil.h"
-#include "platform/random.h"
 
 namespace {
 std::string Places(Color c, int places) {

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 class LogCapture {
 public:

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.h"
 #include "platform/headless/HeadlessSystem.h"
-#include "platform/log.h"
 #include "platform/system.h"
 
 // A fresh directory under the system's temporary directory, removed with everything in it.

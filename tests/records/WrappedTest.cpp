@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "records/Wrapped_Float.h"
 #include "records/Wrapped_Int.h"
 

@@ -5,17 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/host.h"
+#include "engine/input.h"
+#include "engine/routine.h"
+#include "engine/scene.h"
+#include "engine/startstate.h"
+#include "engine/time.h"
 #include "platform/audio.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/headless/HeadlessSystem.h"
-#include "platform/host.h"
-#include "platform/input.h"
-#include "platform/routine.h"
-#include "platform/scene.h"
-#include "platform/startstate.h"
 #include "platform/system.h"
-#include "platform/time.h"
 
 class Probe : public Behaviour {
 public:

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "TaskTestSupport.h"
-#include "platform/log.h"
+#include "engine/log.h"
 
 using tasktest::Lifetime;
 using tasktest::Thread_Steps;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/time.h"
+#include "engine/time.h"
 #include "task/Task.h"
 
 namespace tasktest {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.h"
 #include "platform/ads.h"
-#include "platform/log.h"
 #include "platform/sdl/AlsaMessages.h"
 #include "platform/sdl/SdlAds.h"
 

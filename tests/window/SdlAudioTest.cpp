@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/log.h"
-#include "platform/time.h"
+#include "engine/log.h"
+#include "engine/time.h"
 
 namespace {
 constexpr int64_t kTicks = TimeControl::kTicksPerSecond;

@@ -9,12 +9,12 @@
 #include <functional>
 #include <thread>
 
-#include "platform/render.h"
-#include "platform/scene.h"
+#include "engine/render.h"
+#include "engine/scene.h"
+#include "engine/time.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/system.h"
-#include "platform/time.h"
 
 namespace {
 using Kind = HostEvent::Kind;

@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/bitcast.h"
 #include "persistence/nrbf/NrbfTypes.h"
-#include "platform/bitcast.h"
 
 namespace nrbf {
 

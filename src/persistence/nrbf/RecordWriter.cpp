@@ -1,6 +1,6 @@
 #include "persistence/nrbf/RecordWriter.h"
 
-#include "platform/bitcast.h"
+#include "engine/bitcast.h"
 
 namespace nrbf {
 

@@ -1,6 +1,6 @@
 #include "platform/headless/HeadlessHost.h"
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 void HeadlessHost::QueueFocus(bool hasFocus) {
     _queued.push_back({HostEvent::Kind::Focus, hasFocus});

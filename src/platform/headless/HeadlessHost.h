@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/host.h"
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/headless/ScriptedInput.h"
 #include "platform/headless/VirtualClock.h"
-#include "platform/host.h"
 
 class HeadlessHost : public HostPlatform {
 public:

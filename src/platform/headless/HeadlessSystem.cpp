@@ -1,6 +1,6 @@
 #include "platform/headless/HeadlessSystem.h"
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 HeadlessSystem::HeadlessSystem(HeadlessSystemSettings settings) : _settings(std::move(settings)) {
     SetScreenSize(_settings.screenWidth, _settings.screenHeight);

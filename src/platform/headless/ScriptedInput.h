@@ -7,7 +7,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/input.h"
+#include "engine/input.h"
 
 class ScriptedInput {
 public:

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/time.h"
+#include "engine/time.h"
 
 class VirtualClock {
 public:

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 #ifdef PLIMBO_HAVE_ALSA
 #include <alsa/asoundlib.h>

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/time.h"
+#include "engine/time.h"
 
 class FrameClock {
 public:

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/input.h"
+#include "engine/input.h"
 
 class KeyPressQueue {
 public:

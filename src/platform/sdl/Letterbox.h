@@ -6,7 +6,7 @@
 
 #include <SDL.h>
 
-#include "platform/math.h"
+#include "engine/math.h"
 
 class Letterbox {
 public:

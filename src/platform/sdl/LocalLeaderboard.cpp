@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/system.h"
 
 namespace {

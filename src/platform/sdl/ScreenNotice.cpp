@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render.h"
+#include "engine/render.h"
 
 namespace {
 constexpr int kArcSegments = 16;  // per rounded end

@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlAds.h"
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace {
 // Expected at every load on the desktop, so kept out of the default log.

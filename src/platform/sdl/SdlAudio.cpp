@@ -7,10 +7,10 @@
 #include <limits>
 #include <string>
 
-#include "platform/log.h"
+#include "engine/log.h"
+#include "engine/time.h"
 #include "platform/sdl/AlsaMessages.h"
 #include "platform/sdl/ClipResampler.h"
-#include "platform/time.h"
 
 namespace {
 constexpr int kChunkFrames = 1024;

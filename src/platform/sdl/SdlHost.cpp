@@ -6,16 +6,16 @@
 #include <string>
 #include <thread>
 
-#include "platform/beside.h"
+#include "engine/beside.h"
+#include "engine/log.h"
+#include "engine/time.h"
 #include "platform/font.h"
-#include "platform/log.h"
 #include "platform/sdl/ScreenNotice.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlOverlay.h"
 #include "platform/sdl/VideoDriverCheck.h"
 #include "platform/sdl/WindowSize.h"
 #include "platform/sdl/render/SceneRenderer.h"
-#include "platform/time.h"
 
 namespace {
 // While nothing can be seen the loop wakes this often even without events; nothing of the

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/host.h"
-#include "platform/input.h"
+#include "engine/host.h"
+#include "engine/input.h"
 #include "platform/sdl/ButtonLatch.h"
 #include "platform/sdl/FrameClock.h"
 #include "platform/sdl/FrameLimiter.h"

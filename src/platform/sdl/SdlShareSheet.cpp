@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/sdl/SdlHost.h"
 
 void SdlShareSheet::ShareText(const std::string& text) {

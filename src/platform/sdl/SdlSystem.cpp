@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/sdl/Letterbox.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlWebView.h"
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace {
 class InertWebView : public NativeWebView {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/sdl/render/FontCache.h"
 #include "platform/sdl/render/GeometryBatch.h"
 #include "platform/sdl/render/RoundedShape.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/input.h"
+#include "engine/input.h"
 
 class TouchTracker {
 public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace {
 bool SameWord(std::string_view a, std::string_view b) {

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/system.h"
 
 void WebFontFinder::Prepare() {

@@ -1,6 +1,6 @@
 #include "platform/web/WebSystem.h"
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/web/WebPage.h"
 
 WebSystem::WebSystem() : _secondTab(WebPage::SecondTab()) {

@@ -2,8 +2,8 @@
 
 #include <chrono>
 
+#include "engine/time.h"
 #include "platform/system.h"
-#include "platform/time.h"
 
 namespace {
 int64_t NowNanoseconds() {

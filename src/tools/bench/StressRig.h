@@ -9,8 +9,8 @@
 
 #include "BenchWindow.h"
 #include "StressScene.h"
+#include "engine/host.h"
 #include "platform/headless/HeadlessSystem.h"
-#include "platform/host.h"
 #include "platform/sdl/render/SceneRenderer.h"
 
 class StressRig : private HostPlatform {

@@ -4,7 +4,8 @@
 #include <random>
 #include <string>
 
-#include "platform/log.h"
+#include "engine/log.h"
+#include "platform/font.h"
 
 namespace {
 const Color kBackground(0.0627f, 0.0627f, 0.0627f);

@@ -8,9 +8,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/math.h"
-#include "platform/render.h"
-#include "platform/scene.h"
+#include "engine/math.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 
 struct StressBall {
     Vector3 position;  // world, pixels from the centre, y up

@@ -18,6 +18,8 @@
 
 #include "AllocCounter.h"
 #include "Benchmark.h"
+#include "engine/physics.h"
+#include "engine/scene.h"
 #include "game/Ball.h"
 #include "game/BallMergeDirector.h"
 #include "game/BallOwner.h"
@@ -25,8 +27,6 @@
 #include "look/ColorSet.h"
 #include "look/MaterialHolder_Imp.h"
 #include "look/ObjectPool_Imp.h"
-#include "platform/physics.h"
-#include "platform/scene.h"
 #include "scene/BallOwnerTemplate.h"
 #include "scene/BallTemplate.h"
 

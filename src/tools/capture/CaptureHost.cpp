@@ -4,7 +4,7 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/sdl/render/PngFile.h"
 #include "tools/capture/PicturesDirectory.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/host.h"
-#include "platform/input.h"
+#include "engine/host.h"
+#include "engine/input.h"
 
 class SdlHost;
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/system.h"
 
 namespace {

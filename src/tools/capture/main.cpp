@@ -15,8 +15,8 @@
 // A chain keeps moving in its last direction for as long as the program runs; pressing its
 // key again restarts it from where it is. Closing the window quits.
 #include "capture/CaptureScene.h"
-#include "platform/host.h"
-#include "platform/scene.h"
+#include "engine/host.h"
+#include "engine/scene.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/fonts/FontconfigFinder.h"

@@ -3,7 +3,7 @@
 // are anti-aliased from their exact distance to each pixel centre, so they stay crisp at 64 px.
 #pragma once
 
-#include "platform/math.h"
+#include "engine/math.h"
 #include "tools/icon/IconImage.h"
 
 class IconFrame {

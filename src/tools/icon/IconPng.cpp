@@ -1,6 +1,6 @@
 #include "tools/icon/IconPng.h"
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/sdl/render/PngFile.h"
 
 bool WriteIconPng(const IconImage& image, const std::string& path) {

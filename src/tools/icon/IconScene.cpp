@@ -4,6 +4,10 @@
 
 #include <memory>
 
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/render.h"
+#include "engine/scene.h"
 #include "game/Ball.h"
 #include "game/BallOwner.h"
 #include "game/InGame_Imp.h"
@@ -12,10 +16,6 @@
 #include "look/FontHolder.h"
 #include "look/MaterialHolder.h"
 #include "look/ObjectPool.h"
-#include "platform/log.h"
-#include "platform/random.h"
-#include "platform/render.h"
-#include "platform/scene.h"
 #include "platform/sdl/render/Screenshot.h"
 #include "platform/system.h"
 #include "records/GameEnums.h"

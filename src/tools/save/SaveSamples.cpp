@@ -1,12 +1,12 @@
 #include "tools/save/SaveSamples.h"
 
+#include "engine/random.h"
 #include "persistence/SaveData_AC.h"
 #include "persistence/SaveData_PlayStatus.h"
 #include "persistence/SaveData_Progress.h"
 #include "persistence/SaveData_PromoCondition.h"
 #include "persistence/SaveData_Setting.h"
 #include "persistence/SaveFile.h"
-#include "platform/random.h"
 
 namespace {
 struct ChainKind {

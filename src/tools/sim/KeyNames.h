@@ -5,6 +5,6 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/input.h"
+#include "engine/input.h"
 
 std::optional<KeyCode> KeyFromName(std::string_view name);

@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "engine/host.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/headless/HeadlessSystem.h"
-#include "platform/host.h"
 #include "tools/sim/SimDump.h"
 #include "tools/sim/SimOptions.h"
 

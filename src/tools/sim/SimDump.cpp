@@ -4,7 +4,7 @@
 #include <cmath>
 #include <map>
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 void SimDump::Add(std::string name, SimDumpContributor contributor) {
     _contributors.push_back({std::move(name), std::move(contributor)});

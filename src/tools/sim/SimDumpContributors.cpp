@@ -1,6 +1,6 @@
 // The dump's contributors, one row each, in the order their fields appear. A subsystem adds
 // its state by writing a contributor function (in its own file here) and a row below.
-#include "platform/time.h"
+#include "engine/time.h"
 #include "tools/sim/SimContext.h"
 #include "tools/sim/SimDump.h"
 #include "tools/sim/SimDumpFader.h"

@@ -1,7 +1,7 @@
 #include "tools/sim/SimDumpFader.h"
 
 #include "app/Main.h"
-#include "platform/ui.h"
+#include "engine/ui.h"
 #include "ui/SceneChanger.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/render.h"
 #include "game/Ball.h"
 #include "game/BallMergeDirector.h"
 #include "game/BallOwner.h"
@@ -11,7 +12,6 @@
 #include "game/PlayManager.h"
 #include "game/Stage.h"
 #include "persistence/UserData.h"
-#include "platform/render.h"
 #include "records/GameEnumNames.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/ui.h"
+#include "engine/ui.h"
 #include "ui/Director_GameOver.h"
 #include "ui/GUIController_Imp.h"
 #include "ui/GUI_Score.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "app/Main.h"
-#include "platform/render.h"
+#include "engine/render.h"
 #include "tools/sim/ScriptError.h"
 #include "tools/sim/SimContext.h"
 

@@ -2,7 +2,7 @@
 // as the interface's buttons run them.
 #pragma once
 
-#include "platform/math.h"
+#include "engine/math.h"
 #include "tools/sim/SimCommand.h"
 
 // tapworld X Y

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "tools/sim/ScriptError.h"
 #include "tools/sim/SimContext.h"
 #include "ui/GUIController_Imp.h"

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace {
 std::optional<std::string> MakeUnder(const std::filesystem::path& base, const std::string& prefix) {

@@ -7,17 +7,17 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/host.h"
+#include "engine/log.h"
+#include "engine/random.h"
+#include "engine/routine.h"
+#include "engine/scene.h"
 #include "platform/DataFolderLock.h"
 #include "platform/audio.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/headless/HeadlessShareSheet.h"
 #include "platform/headless/HeadlessSystem.h"
-#include "platform/host.h"
-#include "platform/log.h"
-#include "platform/random.h"
-#include "platform/routine.h"
-#include "platform/scene.h"
 #include "platform/sdl/fonts/FontconfigFinder.h"
 #include "platform/sdl/render/Screenshot.h"
 #include "platform/sdl/render/UITextMeasure.h"

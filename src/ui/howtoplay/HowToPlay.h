@@ -1,7 +1,7 @@
 // The seven-page tutorial: a title over the paged pop-up, each page filled by its initialiser.
 #pragma once
 
-#include "platform/ui.h"
+#include "engine/ui.h"
 #include "ui/howtoplay/PhasePopUp.h"
 
 class HowToPlay_Initializer_01;

@@ -3,9 +3,9 @@
 // balls and arrows against a ball's rim, so the placement rules live here too.
 #pragma once
 
-#include "platform/math.h"
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "engine/math.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "records/GameEnums.h"
 
 class HowToPlay_Ball : public Component {

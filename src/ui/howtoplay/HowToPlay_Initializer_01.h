@@ -1,8 +1,8 @@
 // Page 1: the player's chain moves up and down.
 #pragma once
 
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 
 class HowToPlay_Ball;
 

@@ -2,8 +2,8 @@
 // for a longer chain. The upper picture is a chain of one, the lower one a chain of three.
 #pragma once
 
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 
 class HowToPlay_Ball;
 

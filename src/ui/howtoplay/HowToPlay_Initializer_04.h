@@ -2,8 +2,8 @@
 // for a longer chain; the sideways twin of page 3.
 #pragma once
 
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 
 class HowToPlay_Ball;
 

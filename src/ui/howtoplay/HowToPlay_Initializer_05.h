@@ -1,8 +1,8 @@
 // Page 5: smaller or equal numbers are absorbed. The rows read 2 + 1 = 2 1 and 3 + 3 = 4.
 #pragma once
 
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 
 class HowToPlay_Ball;
 

@@ -1,8 +1,8 @@
 // Page 6: meeting a bigger number ends the game.
 #pragma once
 
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 
 class HowToPlay_Ball;
 

@@ -1,8 +1,8 @@
 // Page 7: the send-off, a guide text alone.
 #pragma once
 
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 
 class HowToPlay_Initializer_07 : public Component {
 public:

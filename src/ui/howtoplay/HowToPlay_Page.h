@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/math.h"
-#include "platform/ui.h"
+#include "engine/math.h"
+#include "engine/ui.h"
 
 namespace HowToPlay_Page {
 // Colors a guide label and puts its text on it.

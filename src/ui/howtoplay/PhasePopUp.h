@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "ui/popup/PopUp.h"
 
 class PhasePopUp : public PopUp {

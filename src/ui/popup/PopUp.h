@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 
 class PopUp : public Component {
 public:

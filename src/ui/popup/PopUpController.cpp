@@ -6,9 +6,9 @@
 
 #include <utility>
 
+#include "engine/log.h"
+#include "engine/startstate.h"
 #include "look/CurveHolder.h"
-#include "platform/log.h"
-#include "platform/startstate.h"
 #include "services/AdController.h"
 #include "services/WebViewController.h"
 #include "task/RatioPhase.h"

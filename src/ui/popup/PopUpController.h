@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "platform/math.h"
-#include "platform/scene.h"
-#include "platform/ui.h"
+#include "engine/math.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
 #include "task/Task.h"
 #include "task/TaskSlot.h"
 

@@ -1,8 +1,8 @@
 #include "ui/popup/PopUpController_Imp.h"
 
+#include "engine/log.h"
+#include "engine/startstate.h"
 #include "persistence/UserData.h"
-#include "platform/log.h"
-#include "platform/startstate.h"
 #include "ui/howtoplay/HowToPlay.h"
 
 PopUpController_Imp::~PopUpController_Imp() {

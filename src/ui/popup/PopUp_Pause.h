@@ -2,7 +2,7 @@
 // pop-up stays up, the game paused, until the title's entry resets it.
 #pragma once
 
-#include "platform/ui.h"
+#include "engine/ui.h"
 #include "ui/popup/PopUp.h"
 
 class PopUp_Pause : public PopUp {

@@ -1,7 +1,7 @@
 // Asks whether to leave the app: yes ends it, no closes the pop-up.
 #pragma once
 
-#include "platform/ui.h"
+#include "engine/ui.h"
 #include "ui/popup/PopUp.h"
 
 class PopUp_Quit : public PopUp {

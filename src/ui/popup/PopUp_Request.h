@@ -7,10 +7,10 @@
 
 #include <string>
 
+#include "engine/math.h"
+#include "engine/ui.h"
 #include "persistence/AppConfig.h"
 #include "persistence/DateTime.h"
-#include "platform/math.h"
-#include "platform/ui.h"
 #include "ui/popup/PopUp.h"
 
 class PopUp_Request : public PopUp {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "platform/ui.h"
+#include "engine/ui.h"
 #include "ui/popup/PopUp_Request.h"
 
 class PopUp_RequestRating : public PopUp_Request {

@@ -3,8 +3,8 @@
 // and body, the pop-up dimmer, the title and comment colors and the chosen font.
 #pragma once
 
+#include "engine/scene.h"
 #include "platform/gameservices.h"
-#include "platform/scene.h"
 
 class ServiceScreenStyle : public Behaviour {
 public:

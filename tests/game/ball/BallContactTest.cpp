@@ -1,8 +1,8 @@
 // Which ball of a touching pair reports the contact to its chain.
 #include <gtest/gtest.h>
 
+#include "engine/physics.h"
 #include "game/ball/BallWorld.h"
-#include "platform/physics.h"
 
 namespace {
 class BallContact : public BallWorld {};

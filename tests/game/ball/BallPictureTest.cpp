@@ -8,10 +8,10 @@
 #include <initializer_list>
 #include <string>
 
+#include "engine/render.h"
 #include "game/ball/BallWorld.h"
 #include "look/FontHolder.h"
 #include "platform/headless/HeadlessSystem.h"
-#include "platform/render.h"
 #include "platform/render/Picture.h"
 #include "platform/system.h"
 

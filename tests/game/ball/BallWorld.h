@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene.h"
+#include "engine/time.h"
 #include "game/Ball.h"
 #include "game/BallMergeDirector.h"
 #include "game/BallOwner.h"
@@ -18,8 +20,6 @@
 #include "look/ObjectPool_Imp.h"
 #include "look/SoundPlayer_Imp.h"
 #include "platform/audio.h"
-#include "platform/scene.h"
-#include "platform/time.h"
 #include "scene/BallTemplate.h"
 
 // Remembers the clip of every play call.

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics.h"
 #include "game/BallOwner.h"
 #include "game/ball/BallWorld.h"
-#include "platform/physics.h"
 #include "scene/BallOwnerTemplate.h"
 
 class ChainWorld : public BallWorld {

@@ -8,15 +8,15 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/scene.h"
+#include "engine/time.h"
 #include "game/CreateEffect.h"
 #include "look/ColorSet.h"
 #include "look/CurveHolder_Imp.h"
 #include "look/MaterialHolder_Imp.h"
 #include "look/ObjectPool_Imp.h"
 #include "platform/headless/HeadlessSystem.h"
-#include "platform/scene.h"
 #include "platform/system.h"
-#include "platform/time.h"
 #include "scene/StageTemplate.h"
 
 class FieldWorld : public ::testing::Test {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/input.h"
 #include "game/TouchInputRecognizer.h"
-#include "platform/input.h"
 
 namespace {
 

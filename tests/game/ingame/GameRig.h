@@ -14,6 +14,14 @@
 #include <vector>
 
 #include "app/Main.h"
+#include "engine/host.h"
+#include "engine/input.h"
+#include "engine/random.h"
+#include "engine/render.h"
+#include "engine/routine.h"
+#include "engine/scene.h"
+#include "engine/startstate.h"
+#include "engine/time.h"
 #include "game/Ball.h"
 #include "game/BallMergeDirector.h"
 #include "game/BallOwner.h"
@@ -30,15 +38,7 @@
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/headless/HeadlessSystem.h"
-#include "platform/host.h"
-#include "platform/input.h"
-#include "platform/random.h"
-#include "platform/render.h"
-#include "platform/routine.h"
-#include "platform/scene.h"
-#include "platform/startstate.h"
 #include "platform/system.h"
-#include "platform/time.h"
 #include "scene/MainScene.h"
 
 class GameRig : public ::testing::Test {

@@ -7,13 +7,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics.h"
 #include "game/BallOwner.h"
 #include "game/CreateEffect.h"
 #include "game/LevelScope.h"
 #include "game/PlayManager.h"
 #include "game/Stage.h"
 #include "game/ball/BallWorld.h"
-#include "platform/physics.h"
 #include "scene/BallOwnerTemplate.h"
 #include "scene/StageTemplate.h"
 

@@ -3,6 +3,7 @@
 
 #include "look/FontHolder.h"
 #include "look/LogCapture.h"
+#include "platform/font.h"
 
 namespace {
 class FontHolderTest : public ::testing::Test {

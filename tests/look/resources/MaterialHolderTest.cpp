@@ -4,10 +4,10 @@
 
 #include <set>
 
+#include "engine/render.h"
 #include "look/ColorSet.h"
 #include "look/LogCapture.h"
 #include "look/MaterialHolder_Imp.h"
-#include "platform/render.h"
 
 namespace {
 class MaterialHolderTest : public ::testing::Test {

@@ -2,10 +2,11 @@
 // objects apart from the play field's pool.
 #include <gtest/gtest.h>
 
+#include "engine/ui.h"
 #include "look/FontHolder.h"
 #include "look/ObjectPool.h"
 #include "look/ObjectPool_GUI_Imp.h"
-#include "platform/ui.h"
+#include "platform/font.h"
 
 namespace {
 class ObjectPoolGuiTest : public ::testing::Test {

@@ -6,9 +6,9 @@
 
 #include <SDL.h>
 
+#include "engine/ui.h"
 #include "platform/render/RenderFixture.h"
 #include "platform/sdl/render/SceneRenderer.h"
-#include "platform/ui.h"
 
 namespace {
 constexpr int kTolerance = 2;

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/ui.h"
 #include "platform/render/RenderFixture.h"
-#include "platform/ui.h"
 
 namespace {
 struct OutputSize {

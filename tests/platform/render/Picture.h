@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/math.h"
+#include "engine/math.h"
 #include "platform/sdl/render/Screenshot.h"
 
 struct Rgba {

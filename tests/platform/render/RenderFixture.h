@@ -10,14 +10,14 @@
 #include <deque>
 #include <string>
 
+#include "engine/render.h"
+#include "engine/scene.h"
+#include "engine/startstate.h"
+#include "engine/time.h"
 #include "platform/headless/HeadlessSystem.h"
-#include "platform/render.h"
 #include "platform/render/Picture.h"
-#include "platform/scene.h"
 #include "platform/sdl/render/Screenshot.h"
-#include "platform/startstate.h"
 #include "platform/system.h"
-#include "platform/time.h"
 
 class RenderTest : public ::testing::Test {
 protected:

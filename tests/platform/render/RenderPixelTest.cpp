@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/font.h"
 #include "platform/render/RenderFixture.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "platform/font.h"
 #include "platform/render/RenderFixture.h"
 #include "platform/sdl/render/Screenshot.h"
 

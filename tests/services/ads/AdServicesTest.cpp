@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.h"
+#include "engine/scene.h"
+#include "engine/startstate.h"
+#include "engine/time.h"
 #include "persistence/AppConfig.h"
 #include "platform/ads.h"
 #include "platform/headless/HeadlessAds.h"
@@ -14,11 +18,7 @@
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/headless/HeadlessWebView.h"
 #include "platform/java.h"
-#include "platform/log.h"
-#include "platform/scene.h"
-#include "platform/startstate.h"
 #include "platform/system.h"
-#include "platform/time.h"
 #include "platform/webview.h"
 #include "services/AdController.h"
 #include "services/AdControllerByTDI.h"

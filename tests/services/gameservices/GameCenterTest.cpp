@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/startstate.h"
 #include "look/LogCapture.h"
 #include "persistence/AppConfig.h"
 #include "platform/headless/HeadlessGameServices.h"
-#include "platform/startstate.h"
 #include "services/GameCenterController.h"
 
 namespace {

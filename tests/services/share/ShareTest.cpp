@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.h"
+#include "engine/startstate.h"
 #include "platform/headless/HeadlessShareSheet.h"
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/java.h"
-#include "platform/log.h"
 #include "platform/sharesheet.h"
-#include "platform/startstate.h"
 #include "platform/system.h"
 #include "services/Share.h"
 #include "services/Share_Android.h"

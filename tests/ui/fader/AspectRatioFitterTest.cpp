@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "engine/routine.h"
+#include "engine/scene.h"
+#include "engine/startstate.h"
+#include "engine/time.h"
 #include "platform/headless/HeadlessSystem.h"
-#include "platform/routine.h"
-#include "platform/scene.h"
-#include "platform/startstate.h"
 #include "platform/system.h"
-#include "platform/time.h"
 #include "ui/AspectRatioFitter.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene.h"
+#include "engine/startstate.h"
+#include "engine/time.h"
+#include "engine/ui.h"
 #include "platform/headless/HeadlessSystem.h"
-#include "platform/scene.h"
-#include "platform/startstate.h"
 #include "platform/system.h"
-#include "platform/time.h"
-#include "platform/ui.h"
 #include "ui/SceneChanger.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <optional>
 #include <vector>
 
+#include "engine/time.h"
 #include "look/CurveHolder_Imp.h"
 #include "platform/gameservices.h"
 #include "platform/headless/HeadlessGameServices.h"
 #include "platform/headless/HeadlessShareSheet.h"
 #include "platform/sharesheet.h"
-#include "platform/time.h"
 #include "scene/GameOverTemplate.h"
 #include "services/Share.h"
 #include "ui/AppShell.h"

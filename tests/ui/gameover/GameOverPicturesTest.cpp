@@ -6,8 +6,8 @@
 #include <string>
 
 #include "GameOverFixture.h"
+#include "engine/render.h"
 #include "look/FontHolder.h"
-#include "platform/render.h"
 #include "platform/render/Picture.h"
 
 namespace {

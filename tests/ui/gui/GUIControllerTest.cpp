@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/log.h"
+#include "engine/routine.h"
+#include "engine/scene.h"
+#include "engine/startstate.h"
+#include "engine/ui.h"
 #include "look/ColorSet.h"
 #include "persistence/AppConfig.h"
 #include "persistence/UserData.h"
 #include "platform/headless/HeadlessAds.h"
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/headless/HeadlessWebView.h"
-#include "platform/log.h"
-#include "platform/routine.h"
-#include "platform/scene.h"
-#include "platform/startstate.h"
-#include "platform/ui.h"
 #include "scene/GUITemplate.h"
 #include "scene/MenuButtonRow.h"
 #include "services/AdController.h"

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "PopUpFixture.h"
+#include "engine/math.h"
 #include "look/CurveHolder.h"
-#include "platform/math.h"
 #include "ui/popup/PopUp_Quit.h"
 
 namespace {

@@ -7,16 +7,16 @@
 
 #include <string>
 
+#include "engine/scene.h"
+#include "engine/startstate.h"
+#include "engine/time.h"
+#include "engine/ui.h"
 #include "look/ColorSet.h"
 #include "look/CurveHolder.h"
 #include "look/CurveHolder_Imp.h"
 #include "persistence/AppConfig.h"
 #include "persistence/PersistenceTestSupport.h"
 #include "persistence/UserData.h"
-#include "platform/scene.h"
-#include "platform/startstate.h"
-#include "platform/time.h"
-#include "platform/ui.h"
 #include "scene/HowToPlayTemplate.h"
 #include "scene/PopUpTemplate.h"
 #include "ui/AppShell.h"

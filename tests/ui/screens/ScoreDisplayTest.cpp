@@ -4,6 +4,7 @@
 
 #include "ScreensFixture.h"
 #include "app/Main.h"
+#include "platform/font.h"
 #include "scene/ScoreTemplate.h"
 #include "services/StringUtil.h"
 #include "ui/GUIController_Imp.h"

@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene.h"
+#include "engine/startstate.h"
+#include "engine/ui.h"
 #include "look/ColorSet.h"
 #include "look/CurveHolder.h"
 #include "persistence/AppConfig.h"
 #include "persistence/PersistenceTestSupport.h"
 #include "persistence/UserData.h"
-#include "platform/scene.h"
-#include "platform/startstate.h"
 #include "platform/system.h"
-#include "platform/ui.h"
 #include "ui/TextSet.h"
 
 class ScreensTest : public testing::Test {

@@ -2,10 +2,11 @@
 // also takes back the Latin font where the language chose another.
 #include <gtest/gtest.h>
 
+#include "engine/scene.h"
+#include "engine/startstate.h"
+#include "engine/ui.h"
 #include "look/FontHolder.h"
-#include "platform/scene.h"
-#include "platform/startstate.h"
-#include "platform/ui.h"
+#include "platform/font.h"
 #include "scene/WidgetTemplate.h"
 
 namespace {

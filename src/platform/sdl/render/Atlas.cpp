@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/sdl/render/SkylinePacker.h"
 #include "platform/sdl/render/WhiteTexture.h"
 

@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/render.h"
+#include "engine/render.h"
 #include "platform/sdl/render/FontCache.h"
 #include "platform/sdl/render/OwnedTexture.h"
 

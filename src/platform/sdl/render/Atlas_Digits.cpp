@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/sdl/render/Atlas.h"
 
 namespace {

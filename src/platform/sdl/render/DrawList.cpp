@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/scene.h"
+#include "engine/scene.h"
 
 namespace {
 const std::string kLuminosityAmount = "_LuminosityAmount";

@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/math.h"
-#include "platform/render.h"
+#include "engine/math.h"
+#include "engine/render.h"
 
 namespace Gray {
 // Rec. 601 luma weights.

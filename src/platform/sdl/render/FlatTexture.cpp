@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/sdl/render/WhiteTexture.h"
 
 bool FlatTexture::Make(SDL_Renderer* renderer) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 namespace {
 constexpr int kProbePoints = 100;

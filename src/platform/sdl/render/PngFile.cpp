@@ -2,7 +2,7 @@
 
 #include <SDL_image.h>
 
-#include "platform/log.h"
+#include "engine/log.h"
 
 bool WritePng(const std::string& path, int width, int height, const PngDraw& draw,
               const std::string& what) {

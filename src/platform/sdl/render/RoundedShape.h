@@ -7,7 +7,7 @@
 
 #include <SDL.h>
 
-#include "platform/math.h"
+#include "engine/math.h"
 #include "platform/sdl/render/GeometryBatch.h"
 
 // A rectangle in a shape's own units.

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/log.h"
-#include "platform/time.h"
+#include "engine/log.h"
+#include "engine/time.h"
 
 namespace {
 constexpr size_t kTextCapacity = 256;

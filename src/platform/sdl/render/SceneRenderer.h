@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/render.h"
+#include "engine/render.h"
 #include "platform/sdl/render/Atlas.h"
 #include "platform/sdl/render/DrawList.h"
 #include "platform/sdl/render/FlatTexture.h"

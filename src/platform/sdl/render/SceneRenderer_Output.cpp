@@ -1,7 +1,7 @@
 // Where pictures go: the window's renderer, and the logical screen's place in an output.
 #include <cmath>
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/sdl/render/SceneRenderer.h"
 #include "platform/system.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ui.h"
+#include "engine/ui.h"
 
 const ColorFold ScreenCovers::kNone{};
 

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/math.h"
+#include "engine/math.h"
 #include "platform/sdl/render/UIDrawList.h"
 
 // c -> c * keep + add on the color channels.

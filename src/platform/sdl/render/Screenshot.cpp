@@ -1,6 +1,6 @@
 #include "platform/sdl/render/Screenshot.h"
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/sdl/render/PngFile.h"
 #include "platform/sdl/render/SceneRenderer.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "platform/log.h"
+#include "engine/log.h"
 #include "platform/sdl/render/WhiteTexture.h"
 
 namespace {

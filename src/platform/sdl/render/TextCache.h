@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/render.h"
+#include "engine/render.h"
 #include "platform/sdl/render/FontCache.h"
 
 class TextCache {

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "platform/math.h"
-#include "platform/ui.h"
+#include "engine/math.h"
+#include "engine/ui.h"
 
 struct UIDrawItem {
     const UIWidget* widget = nullptr;

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/log.h"
+#include "engine/log.h"
+#include "engine/ui.h"
 #include "platform/sdl/render/FontCache.h"
 #include "platform/sdl/render/TextCache.h"
-#include "platform/ui.h"
 
 namespace {
 struct Measurer {

@@ -1,0 +1,106 @@
+// The game in the browser: the desktop's SDL backends with the browser's system, share sheet
+// and fonts installed behind the seam, the authored scene, and the host loop driven by the
+// browser's frame callback. There is one thread: main() sets everything up, runs the first
+// frame, and returns; each later frame is one call from the browser, which also paces them.
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/host.h"
+#include "platform/sdl/LocalGameServices.h"
+#include "platform/sdl/SdlGameBackends.h"
+#include "platform/sdl/SdlHost.h"
+#include "platform/web/WebFontFinder.h"
+#include "platform/web/WebPage.h"
+#include "platform/web/WebShareSheet.h"
+#include "platform/web/WebSystem.h"
+#include "scene/MainScene.h"
+
+namespace {
+constexpr const char* kSecondTabNotice = "Open in another tab: this one keeps no saves";
+
+// Everything the game runs on, alive from main() until the game quits.
+struct WebGame {
+    WebSystem system;
+    WebFontFinder fonts;
+    SdlHost host{SdlHost::Pacing::Caller};
+    WebShareSheet shareSheet{host, system.Language()};
+    // The snapshot "p" tells a game that ends again after a reload from a new one.
+    LocalGameServices gameServices{WebSystem::kDataPath, std::string(WebSystem::kDataPath) + "p",
+                                   system.Language()};
+    SdlGameBackends backends{host, {system, fonts, shareSheet, gameServices}};
+    std::unique_ptr<HostLoop> loop;
+    bool audioOpened = false;
+
+    bool Open();
+    // As the desktop's close.
+    void Close() { backends.Uninstall(); }
+};
+
+WebGame* g_game = nullptr;
+
+bool WebGame::Open() {
+    if (!backends.Install()) {
+        return false;
+    }
+    BuildMainScene();
+    loop = std::make_unique<HostLoop>(host);
+    loop->Start();
+    return true;
+}
+
+void Frame() {
+    // The sound device opens on the frame after the first: the first picture goes up when
+    // main() returns, and the browser lets the game sound only from the player's first touch
+    // or key on, which comes later still.
+    if (!g_game->audioOpened) {
+        g_game->audioOpened = true;
+        g_game->backends.audio().Open();
+    }
+    if (g_game->loop->RunFrame()) {
+        return;
+    }
+    emscripten_cancel_main_loop();
+    g_game->Close();
+    WebPage::ShowClosed();
+}
+}  // namespace
+
+// The page runs a frame at once when the tab goes out of sight or away, so that the pause
+// reaches the game (and its saves the browser) while the browser still lets it run.
+extern "C" EMSCRIPTEN_KEEPALIVE void plimbo_web_frame_now() {
+    if (g_game != nullptr && g_game->loop != nullptr && !g_game->loop->quitting()) {
+        Frame();
+    }
+}
+
+// The browser's or phone's back button: the device back key.
+extern "C" EMSCRIPTEN_KEEPALIVE void plimbo_web_back() {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = SDLK_AC_BACK;
+    event.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    SDL_PushEvent(&event);
+}
+
+int main() {
+    g_game = new WebGame();  // lives as long as the page: the browser calls its frames
+    if (!g_game->Open()) {
+        return 1;
+    }
+    if (g_game->system.secondTab()) {
+        g_game->host.ShowNotice(kSecondTabNotice);
+    }
+    const bool running = g_game->loop->RunFrame();
+    WebPage::MarkFirstFrame();
+    if (!running) {
+        g_game->Close();
+        WebPage::ShowClosed();
+        return 0;
+    }
+    emscripten_set_main_loop(Frame, 0, false);
+    return 0;
+}
