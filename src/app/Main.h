@@ -1,6 +1,10 @@
 // The root object: brings every subsystem up in a fixed order, drives them from the host's
 // per-frame and fixed-step callbacks, and carries the application flow. There is exactly one;
 // its operations are static and reach the instance through `_main`.
+//
+// Where it lives: Main.cpp start-up, the frame and the application's focus and pause;
+// Main_Flow.cpp the flow between title, play and game over; Main_Promo.cpp the interstitial
+// chance and the rating and social-page requests.
 #pragma once
 
 #include <functional>

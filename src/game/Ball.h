@@ -6,6 +6,9 @@
 // Colors: the disc and the trail show shared materials; a color read or write goes through the
 // renderer's own copy, made on first use after an assignment, so an animation never recolors a
 // shared material or another ball.
+//
+// Where it lives: Ball.cpp its life with its chain (set-up, contacts, merge hand-over, steps);
+// Ball_Look.cpp label, size, depth, shadows and materials; Ball_Tasks.cpp its animations.
 #pragma once
 
 #include <memory>

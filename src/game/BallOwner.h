@@ -13,6 +13,10 @@
 // distance along the track grows by a fixed step, every other ball follows at its spacing, and
 // each ball walks toward its target point by at most a catch-up limit per step. Every length is
 // read again at every step, so a growing stage or head reshapes a chain in flight.
+//
+// Where it lives: BallOwner.cpp the properties, set-up, attachment and release of balls;
+// BallOwner_Contact.cpp taking and losing balls at a contact; BallOwner_Merge.cpp the order of
+// the list and merges; BallOwner_Move.cpp the two movement tasks.
 #pragma once
 
 #include <memory>

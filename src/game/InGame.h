@@ -18,7 +18,9 @@ public:
     CameraController* _cameras = nullptr;
     // The current game state; none before the first reset.
     GameState* _state = nullptr;
-    // (new score, change): Main's Callback_ScoreChange.
+    // (new score, change): Main's Callback_ScoreChange, called when the game's score rises.
+    // Not the play manager's action of the same name, which carries the player chain's score
+    // in to InGame_Imp.
     Action<float, float> _callback_ScoreChange;
     // Main's GameOver, called once the game-over effect has played out. Handed in with the
     // score-change action, so that the game layer needs no link to the application shell.

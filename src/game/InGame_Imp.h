@@ -3,6 +3,10 @@
 // zooms the field out when the boss is eaten; and plays the game-over effect before handing
 // over to Main. Every size, position, speed and depth of the play field comes with it from
 // FieldGeometry, whose level it sets.
+//
+// Where it lives: InGame_Imp.cpp set-up, new and continued games, the score and the game-over
+// effect; InGame_Imp_Save.cpp the snapshot written at every turn boundary; InGame_Imp_Zoom.cpp
+// the level-up and its zoom.
 #pragma once
 
 #include <functional>
@@ -53,6 +57,7 @@ public:
     static void CreateEffect(MoveDirection dir);
 
     // The player chain's score: the game keeps the highest one reported.
+    // The play manager's score report: the player chain's score, kept when it beats the game's.
     void Callback_ScoreChange(float score);
     // The boss was eaten: the level rises and the field zooms out.
     void Callback_BossDie(BallOwner* boss);

@@ -10,6 +10,10 @@
 //
 // The random draws (power first, then side track, for each new chain) come from the play
 // manager's own stream, so a seeded game is reproducible.
+//
+// Where it lives: PlayManager.cpp set-up, reset, restoring a snapshot and the per-step work;
+// PlayManager_Spawn.cpp new chains at the track ends and the next boss; PlayManager_Turn.cpp
+// the player's travel and what the player chain reports on the way.
 #pragma once
 
 #include <memory>
@@ -47,7 +51,9 @@ public:
 
     // Set by every Move_PlayerBall; called when the player's travel ends.
     Action<> _callback_TurnEnd;
-    // Receives the player chain's score.
+    // Receives the player chain's score: InGame_Imp's Callback_ScoreChange, which keeps the
+    // game's best of it. Not InGame's action of the same name, which reports the game's score
+    // and its change on to Main.
     Action<float> _callback_ScoreChange;
     // Receives the dead boss; the owner raises the level before the next boss is made.
     Action<BallOwner*> _callback_BossDie;

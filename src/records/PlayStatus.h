@@ -8,7 +8,7 @@
 
 #include "records/BallOwnerData.h"
 #include "records/GameEnums.h"
-#include "records/Wrapped_Float.h"
+#include "records/Wrapped.h"
 
 class PlayStatus {
 public:

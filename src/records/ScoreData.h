@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "records/Wrapped_Float.h"
+#include "records/Wrapped.h"
 
 class ScoreData {
 public:

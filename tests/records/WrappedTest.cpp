@@ -7,8 +7,7 @@
 #include <vector>
 
 #include "engine/log.h"
-#include "records/Wrapped_Float.h"
-#include "records/Wrapped_Int.h"
+#include "records/Wrapped.h"
 
 namespace {
 

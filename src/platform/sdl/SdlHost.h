@@ -8,6 +8,9 @@
 // (the picture is compared exactly, see SceneRenderer); a change of the window (exposed,
 // resized, shown again) always draws. While the window is minimised or hidden nothing is
 // drawn and the loop sleeps until an event comes.
+//
+// Where it lives: SdlHost.cpp the window, pacing and drawing; SdlHost_Events.cpp window and
+// input events; SdlHost_Notice.cpp the notices; SdlHost_Overlay.cpp the service screens.
 #pragma once
 
 #include <SDL.h>

@@ -55,7 +55,7 @@ public:
 };
 
 // A program the benchmarks run: `given` when the options name it, otherwise `relative` to this
-// program's folder in the build tree ("bare/plimbo-bare", "../plimbo/plimbo").
+// program's folder in the build tree ("bare/plimbo-bare", "../../apps/desktop/plimbo").
 std::string ProgramPath(const std::string& given, const std::string& relative);
 
 // The cores this process may run on (its affinity mask, which taskset narrows), not the

@@ -151,7 +151,7 @@ bool MeasurePlay(const std::string& game, const std::string& folder, Figures& f,
 BenchResult Run(const BenchOptions& options) {
     BenchResult result;
     const std::string bare = ProgramPath(options.bare, "bare/plimbo-bare");
-    const std::string game = ProgramPath(options.game, "../plimbo/plimbo");
+    const std::string game = ProgramPath(options.game, "../../apps/desktop/plimbo");
     if (access("/usr/bin/xdotool", X_OK) != 0 || !Xdotool({"getmouselocation"})) {
         result.notes = {{"skipped", "needs a display and xdotool; run it under Xvfb"}};
         return result;

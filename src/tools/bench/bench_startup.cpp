@@ -148,7 +148,7 @@ double Ratio(double a, double b) {
 BenchResult Run(const BenchOptions& options) {
     BenchResult result;
     const std::string bare = ProgramPath(options.bare, "bare/plimbo-bare");
-    const std::string game = ProgramPath(options.game, "../plimbo/plimbo");
+    const std::string game = ProgramPath(options.game, "../../apps/desktop/plimbo");
     const Round round(bare, game);
     Series b;
     Series fresh;
