@@ -1,4 +1,6 @@
 #include "engine/input.h"
+
+#include "engine/frameinput.h"
 #include "engine/startstate.h"
 
 #include <array>
@@ -61,6 +63,17 @@ void InputControl::BeginFrame() {
     InputState& s = State();
     s.keysDown.fill(false);
     s.buttonsLastFrame = s.buttons;
+}
+
+void InputControl::Apply(const FrameInput& input) {
+    InputState& s = State();
+    s.touches = input.touches;
+    s.touchSupported = input.touchSupported;
+    s.mouse = input.mousePosition;
+    s.buttons = input.mouseButtons;
+    for (KeyCode key : input.keys) {
+        PressKey(key);
+    }
 }
 
 void InputControl::SetTouches(const std::vector<Touch>& touches) {

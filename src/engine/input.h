@@ -1,5 +1,5 @@
 // Touches, pointer, mouse buttons and keys, polled by the game once per frame. The host's
-// backend writes the frame's state through InputControl before the frame's updates run.
+// loop applies the frame's input (see FrameInput) before the frame's updates run.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,7 @@ struct Touch {
     Vector2 position;  // screen pixels, origin bottom-left, y up
     Vector2 deltaPosition;
     TouchPhase phase = TouchPhase::Began;
+    friend bool operator==(const Touch&, const Touch&) = default;
 };
 
 enum class KeyCode {
@@ -76,10 +77,14 @@ struct Input {
     static bool GetKeyDown(KeyCode key);
 };
 
-// Written by the backends, once per frame.
+struct FrameInput;
+
+// Written by the host loop once per frame, from the frame's input (tests may set it directly).
 struct InputControl {
     // Starts a new frame: went-down flags clear, ended touches disappear.
     static void BeginFrame();
+    // The frame's touches, pointer, buttons and keys.
+    static void Apply(const FrameInput& input);
     static void SetTouches(const std::vector<Touch>& touches);
     static void SetTouchSupported(bool supported);
     static void SetMousePosition(Vector2 position);

@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/system.h"
+#include "engine/clock.h"
 
 DateTime DateTime::Now() {
-    // The backend's clock: the simulator's is virtual, so that its runs repeat exactly.
-    return {std::clamp<int64_t>(System::LocalClockTicks(), 0, kMaxTicks), Kind::Local};
+    // The backend's clock, read through the frame's input: the simulator's is virtual, and a
+    // replay hands back the readings of the game it replays.
+    return {std::clamp<int64_t>(WallClock::Now(), 0, kMaxTicks), Kind::Local};
 }
 
 std::optional<DateTime> DateTime::FromBinary(uint64_t raw) {

@@ -5,12 +5,15 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/clock.h"
 #include "engine/log.h"
 #include "engine/startstate.h"
 
 namespace {
 SystemBackend* g_backend = nullptr;
 [[maybe_unused]] const bool g_startStateRegistered = StartState::Keep(g_backend);
+// The game reads the backend's clock through the frame's input.
+[[maybe_unused]] const bool g_clockInstalled = (WallClock::Install(&System::LocalClockTicks), true);
 }  // namespace
 
 void System::Install(SystemBackend* backend) {

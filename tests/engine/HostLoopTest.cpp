@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/clock.h"
 #include "engine/host.h"
+#include "engine/input.h"
 #include "engine/render.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
@@ -18,14 +20,17 @@ class FakePlatform : public HostPlatform {
 public:
     std::vector<int64_t> deltas;  // ticks of each frame; repeats the last one
     std::vector<HostEvent> pending;
+    std::vector<KeyCode> keys;
     bool suspended = false;
     bool draws = true;
     int renders = 0;
     size_t frame = 0;
 
-    void PumpEvents(std::vector<HostEvent>& events) override {
-        events.insert(events.end(), pending.begin(), pending.end());
+    void PumpEvents(FrameInput& input) override {
+        input.events.insert(input.events.end(), pending.begin(), pending.end());
         pending.clear();
+        input.keys = keys;
+        keys.clear();
     }
     int64_t FrameTicks() override {
         const int64_t d = deltas.empty() ? 0 : deltas[std::min(frame, deltas.size() - 1)];
@@ -194,3 +199,85 @@ TEST_F(HostLoopTest, TrailsFollowTheirObjectsOnlyWhereAPictureCanBeDrawn) {
     }
 }
 }  // namespace
+
+// What the game saw of each frame, as a replay must show it again.
+class FrameLog : public Behaviour {
+public:
+    std::vector<std::string> seen;
+    void Update() override {
+        std::string line = std::to_string(Time::unscaledDeltaTime() * 60.0f);
+        if (Input::GetKeyDown(KeyCode::Space)) {
+            line += " space";
+        }
+        line += " clock " + std::to_string(WallClock::Now());
+        seen.push_back(line);
+    }
+    void OnApplicationPause(bool p) override { seen.push_back(p ? "pause1" : "pause0"); }
+};
+
+class Tape : public FrameInputRecorder, public FrameInputSource {
+public:
+    std::vector<FrameInput> frames;
+    size_t next = 0;
+    void FrameRan(const FrameInput& input) override { frames.push_back(input); }
+    bool NextFrame(FrameInput& input) override {
+        if (next == frames.size()) {
+            return false;
+        }
+        input = frames[next++];
+        return true;
+    }
+};
+
+int64_t g_deviceClock = 0;
+int64_t ReadDeviceClock() {
+    return g_deviceClock += 7;
+}
+
+TEST_F(HostLoopTest, ARecordedRunPlaysBackAsTheSameFramesToTheGame) {
+    WallClock::Install(&ReadDeviceClock);
+    FrameLog* live = GameObject::Create("Live")->AddComponent<FrameLog>();
+    loop.Start();
+    Tape tape;
+    loop.SetInputRecorder(&tape);
+    platform.deltas = {kFrame, 2 * kFrame, kFrame / 2};
+    platform.keys = {KeyCode::Space};
+    loop.RunFrame();
+    platform.pending = {{HostEvent::Kind::Pause, true}};
+    loop.RunFrame();
+    platform.pending = {{HostEvent::Kind::Pause, false}};
+    loop.RunFrame();
+    loop.SetInputRecorder(nullptr);
+    ASSERT_EQ(tape.frames.size(), 3u);
+    EXPECT_EQ(tape.frames[0].keys, std::vector<KeyCode>{KeyCode::Space});
+    EXPECT_EQ(tape.frames[1].ticks, 2 * kFrame);
+    EXPECT_EQ(tape.frames[2].clockReadings.size(), 1u);
+
+    // Another run, on a backend whose frames, keys and clock say something else entirely.
+    StartState::Restore();
+    FrameLog* replayed = GameObject::Create("Replayed")->AddComponent<FrameLog>();
+    FakePlatform other;
+    other.deltas = {5 * kFrame};
+    other.keys = {KeyCode::Escape};
+    g_deviceClock = 1'000'000;
+    HostLoop replay(other);
+    replay.Start();
+    replay.SetInputSource(&tape);
+    while (replay.RunFrame()) {
+    }
+    EXPECT_EQ(replayed->seen, live->seen);
+    EXPECT_EQ(replay.frames(), 3);
+    WallClock::Install(nullptr);
+}
+
+TEST_F(HostLoopTest, AWindowClosedDuringAReplayEndsIt) {
+    Tape tape;
+    tape.frames.resize(10);
+    for (FrameInput& f : tape.frames) {
+        f.ticks = kFrame;
+    }
+    loop.SetInputSource(&tape);
+    platform.pending = {{HostEvent::Kind::Quit}};
+    EXPECT_FALSE(loop.RunFrame());
+    EXPECT_EQ(recorder->fixedSteps, 0);
+}

@@ -49,8 +49,10 @@ protected:
     // One frame's event pump, as the loop runs it.
     const std::vector<HostEvent>& Frame() {
         InputControl::BeginFrame();
-        events.clear();
-        host.PumpEvents(events);
+        input.Clear();
+        host.PumpEvents(input);
+        InputControl::Apply(input);
+        events = input.events;
         return events;
     }
 
@@ -105,6 +107,7 @@ protected:
 
     DummyDesktop desktop;
     SdlHost host;
+    FrameInput input;
     std::vector<HostEvent> events;
     int width = 0;
     int height = 0;
@@ -114,8 +117,9 @@ TEST(SdlHostStartTest, TheFirstFrameAnnouncesFocusAndTheWindowIsPortrait) {
     DummyDesktop desktop;
     SdlHost host;
     ASSERT_TRUE(host.Open());
-    std::vector<HostEvent> events;
-    host.PumpEvents(events);
+    FrameInput input;
+    host.PumpEvents(input);
+    const std::vector<HostEvent>& events = input.events;
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events[0].kind, Kind::Focus);
     EXPECT_TRUE(events[0].value);

@@ -38,7 +38,8 @@ void HeadlessHost::Deliver(const HostEvent& event, std::vector<HostEvent>& event
     events.push_back(event);
 }
 
-void HeadlessHost::PumpEvents(std::vector<HostEvent>& events) {
+void HeadlessHost::PumpEvents(FrameInput& input) {
+    std::vector<HostEvent>& events = input.events;
     if (!_launched) {
         _launched = true;  // the app has focus from its first frame, as on a phone
         events.push_back({HostEvent::Kind::Focus, true});
@@ -50,7 +51,7 @@ void HeadlessHost::PumpEvents(std::vector<HostEvent>& events) {
     if (_system.QuitRequested()) {
         Deliver({HostEvent::Kind::Quit, false}, events);
     }
-    _input.ApplyNextFrame();
+    _input.ApplyNextFrame(input);
 }
 
 int64_t HeadlessHost::FrameTicks() {

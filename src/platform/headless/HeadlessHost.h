@@ -39,7 +39,7 @@ public:
     // Draws the scene as the last frame left it, at the virtual screen's size.
     bool Screenshot(const std::string& path) const;
 
-    void PumpEvents(std::vector<HostEvent>& events) override;
+    void PumpEvents(FrameInput& input) override;
     int64_t FrameTicks() override;
     bool Suspended() const override { return !_hasFocus || _paused; }
     void Render() override {}

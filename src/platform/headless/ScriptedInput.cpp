@@ -8,14 +8,14 @@ bool Lifted(TouchPhase phase) {
 }
 }  // namespace
 
-ScriptedInput::FrameInput& ScriptedInput::Slot(size_t framesAhead) {
+ScriptedInput::ScriptedFrame& ScriptedInput::Slot(size_t framesAhead) {
     if (_schedule.size() <= framesAhead) {
         _schedule.resize(framesAhead + 1);
     }
     return _schedule[framesAhead];
 }
 
-bool ScriptedInput::HasEventFor(const FrameInput& frame, int fingerId) {
+bool ScriptedInput::HasEventFor(const ScriptedFrame& frame, int fingerId) {
     return std::any_of(frame.touches.begin(), frame.touches.end(),
                        [fingerId](const TouchEvent& e) { return e.fingerId == fingerId; });
 }
@@ -24,7 +24,7 @@ bool ScriptedInput::FingerInUse(int fingerId) const {
     return std::any_of(_fingers.begin(), _fingers.end(),
                        [fingerId](const Touch& t) { return t.fingerId == fingerId; }) ||
            std::any_of(_schedule.begin(), _schedule.end(),
-                       [fingerId](const FrameInput& f) { return HasEventFor(f, fingerId); });
+                       [fingerId](const ScriptedFrame& f) { return HasEventFor(f, fingerId); });
 }
 
 int ScriptedInput::FreeFinger() const {
@@ -68,7 +68,7 @@ void ScriptedInput::CancelAll() {
         }
     }
     // What was still to come for those fingers will not happen: they left the glass.
-    for (FrameInput& frame : _schedule) {
+    for (ScriptedFrame& frame : _schedule) {
         std::erase_if(frame.touches, [this](const TouchEvent& e) { return Canceled(e.fingerId); });
     }
     if (Canceled(_scriptFinger)) {
@@ -95,23 +95,24 @@ void ScriptedInput::ApplyTouch(const TouchEvent& event) {
     it->phase = event.phase;
 }
 
-void ScriptedInput::MirrorToMouse() const {
+void ScriptedInput::MirrorToMouse(FrameInput& input) const {
     if (_fingers.empty()) {
-        InputControl::SetMouseButton(0, false);
+        input.mousePosition = _lastPointer;
+        input.mouseButtons[0] = false;
         return;
     }
-    InputControl::SetMousePosition(_fingers.front().position);
-    InputControl::SetMouseButton(0, !Lifted(_fingers.front().phase));
+    input.mousePosition = _fingers.front().position;
+    input.mouseButtons[0] = !Lifted(_fingers.front().phase);
 }
 
-void ScriptedInput::ApplyNextFrame() {
+void ScriptedInput::ApplyNextFrame(FrameInput& input) {
     std::erase_if(_fingers, [](const Touch& t) { return Lifted(t.phase); });
     for (Touch& t : _fingers) {
         t.phase = Canceled(t.fingerId) ? TouchPhase::Canceled : TouchPhase::Stationary;
         t.deltaPosition = Vector2();
     }
     _canceled.clear();
-    FrameInput next;
+    ScriptedFrame next;
     if (!_schedule.empty()) {
         next = std::move(_schedule.front());
         _schedule.pop_front();
@@ -119,10 +120,11 @@ void ScriptedInput::ApplyNextFrame() {
     for (const TouchEvent& event : next.touches) {
         ApplyTouch(event);
     }
-    for (KeyCode key : next.keys) {
-        InputControl::PressKey(key);
+    input.keys.insert(input.keys.end(), next.keys.begin(), next.keys.end());
+    input.touchSupported = true;
+    input.touches = _fingers;
+    MirrorToMouse(input);
+    if (!_fingers.empty()) {
+        _lastPointer = _fingers.front().position;
     }
-    InputControl::SetTouchSupported(true);
-    InputControl::SetTouches(_fingers);
-    MirrorToMouse();
 }

@@ -7,6 +7,7 @@
 #include <deque>
 #include <vector>
 
+#include "engine/frameinput.h"
 #include "engine/input.h"
 
 class ScriptedInput {
@@ -22,8 +23,8 @@ public:
     // and what was queued for them is dropped.
     void CancelAll();
 
-    // Host use: writes the next frame's touches, pointer and keys through InputControl.
-    void ApplyNextFrame();
+    // Host use: the next frame's touches, pointer and keys into the frame's input.
+    void ApplyNextFrame(FrameInput& input);
     // Fingers down after the last applied frame.
     const std::vector<Touch>& fingers() const { return _fingers; }
     bool idle() const { return _schedule.empty(); }
@@ -34,21 +35,22 @@ private:
         TouchPhase phase;
         Vector2 position;
     };
-    struct FrameInput {
+    struct ScriptedFrame {
         std::vector<TouchEvent> touches;
         std::vector<KeyCode> keys;
     };
 
-    static bool HasEventFor(const FrameInput& frame, int fingerId);
-    FrameInput& Slot(size_t framesAhead);
+    static bool HasEventFor(const ScriptedFrame& frame, int fingerId);
+    ScriptedFrame& Slot(size_t framesAhead);
     bool FingerInUse(int fingerId) const;
     bool Canceled(int fingerId) const;
     int FreeFinger() const;
     void ApplyTouch(const TouchEvent& event);
-    void MirrorToMouse() const;
+    void MirrorToMouse(FrameInput& input) const;
 
-    std::deque<FrameInput> _schedule;
+    std::deque<ScriptedFrame> _schedule;
     std::vector<Touch> _fingers;
     std::vector<int> _canceled;  // fingers to report Canceled on the next frame
     int _scriptFinger = -1;
+    Vector2 _lastPointer;  // the pointer stays where the first finger last was
 };

@@ -27,9 +27,7 @@ void LogSdlError(const char* what) {
 }
 }  // namespace
 
-SdlHost::SdlHost(Pacing pacing) : _pacing(pacing) {
-    _frameTouches.reserve(TouchTracker::kMaxTouches);
-}
+SdlHost::SdlHost(Pacing pacing) : _pacing(pacing) {}
 
 SdlHost::~SdlHost() {
     Close();
@@ -60,7 +58,6 @@ bool SdlHost::Open() {
         Close();
         return false;
     }
-    InputControl::SetTouchSupported(true);  // the mouse stands in for the touch screen
     _clock = FrameClock(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter());
     UpdateLetterbox();
     return true;

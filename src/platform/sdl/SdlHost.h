@@ -58,7 +58,7 @@ public:
     // What the frame loop also serves: a quit the game asks for, the audio's per-frame work.
     void Attach(const SystemBackend* system, SdlAudio* audio);
 
-    void PumpEvents(std::vector<HostEvent>& events) override;
+    void PumpEvents(FrameInput& input) override;
     int64_t FrameTicks() override;
     bool Suspended() const override;
     void Render() override;
@@ -100,7 +100,7 @@ private:
     void HandleWindowEvent(const SDL_WindowEvent& event, std::vector<HostEvent>& events);
     void KeepMinimumSize(int width, int height);
     void HandleKey(const SDL_KeyboardEvent& event);
-    void DeliverKeys();
+    void DeliverKeys(std::vector<KeyCode>& keys);
     void HandleMouseButton(const SDL_MouseButtonEvent& event);
     void HandleMouseMotion(const SDL_MouseMotionEvent& event);
     void HandleFinger(const SDL_TouchFingerEvent& event);
@@ -126,7 +126,7 @@ private:
 
     Letterbox _letterbox;
     TouchTracker _touches;
-    std::vector<Touch> _frameTouches;
+    Vector2 _mousePosition;  // where the pointer was last seen, in logical pixels
     ButtonLatch _buttons;
     KeyPressQueue _keys;
 

@@ -54,7 +54,8 @@ int ButtonFor(Uint8 button) {
 constexpr Vector2 kScreenCentre{Letterbox::kLogicalWidth / 2.0f, Letterbox::kLogicalHeight / 2.0f};
 }  // namespace
 
-void SdlHost::PumpEvents(std::vector<HostEvent>& events) {
+void SdlHost::PumpEvents(FrameInput& input) {
+    std::vector<HostEvent>& events = input.events;
     _buttons.BeginFrame();
     _overlayInput = false;
     if (!_focusAnnounced) {
@@ -67,16 +68,17 @@ void SdlHost::PumpEvents(std::vector<HostEvent>& events) {
             HandleEvent(event, events);
         }
     }
-    DeliverKeys();
+    DeliverKeys(input.keys);
     DeliverFocus(events);  // an overlay may have opened or closed
     if (_system != nullptr && _system->QuitRequested()) {
         RequestClose(events);
     }
-    for (int b = 0; b < ButtonLatch::kButtons; ++b) {
-        InputControl::SetMouseButton(b, _buttons.Down(b));
+    for (int b = 0; b < ButtonLatch::kButtons && b < FrameInput::kMouseButtons; ++b) {
+        input.mouseButtons[static_cast<size_t>(b)] = _buttons.Down(b);
     }
-    _touches.BuildFrame(_frameTouches);
-    InputControl::SetTouches(_frameTouches);
+    input.mousePosition = _mousePosition;
+    input.touchSupported = true;  // the mouse stands in for the touch screen
+    _touches.BuildFrame(input.touches);
     if (_audio != nullptr && Suspended() != _audioSuspended) {
         _audioSuspended = Suspended();
         _audio->SetSuspended(_audioSuspended);
@@ -196,9 +198,9 @@ void SdlHost::HandleKey(const SDL_KeyboardEvent& event) {
 }
 
 // One press of each key per frame; Space taps the screen as it goes down.
-void SdlHost::DeliverKeys() {
-    _keys.TakeFrame([this](KeyCode key) {
-        InputControl::PressKey(key);
+void SdlHost::DeliverKeys(std::vector<KeyCode>& keys) {
+    _keys.TakeFrame([this, &keys](KeyCode key) {
+        keys.push_back(key);
         if (key == KeyCode::Space) {
             TapCentre();
         }
@@ -220,7 +222,7 @@ void SdlHost::HandleMouseButton(const SDL_MouseButtonEvent& event) {
     down ? _buttons.Press(button) : _buttons.Release(button);
     const Vector2 position =
         _letterbox.ToLogical(static_cast<float>(event.x), static_cast<float>(event.y));
-    InputControl::SetMousePosition(position);
+    _mousePosition = position;
     if (button != 0) {
         return;
     }
@@ -237,7 +239,7 @@ void SdlHost::HandleMouseMotion(const SDL_MouseMotionEvent& event) {
     }
     const Vector2 position =
         _letterbox.ToLogical(static_cast<float>(event.x), static_cast<float>(event.y));
-    InputControl::SetMousePosition(position);
+    _mousePosition = position;
     _touches.Move(TouchTracker::Source::Mouse, 0, Letterbox::Clamp(position));
 }
 

@@ -42,7 +42,7 @@ bool StressRig::Open(std::string& error) {
     return true;
 }
 
-void StressRig::PumpEvents(std::vector<HostEvent>& /*events*/) {
+void StressRig::PumpEvents(FrameInput& /*input*/) {
     _window.PumpEvents();
 }
 

@@ -34,7 +34,7 @@ public:
     const SceneRenderer& renderer() const { return *_renderer; }
 
 private:
-    void PumpEvents(std::vector<HostEvent>& events) override;
+    void PumpEvents(FrameInput& input) override;
     int64_t FrameTicks() override;
     bool Suspended() const override { return false; }
     void Render() override;

@@ -302,11 +302,11 @@ private:
         return all;
     }
 
-    void PumpEvents(std::vector<HostEvent>& events) override {
+    void PumpEvents(FrameInput& input) override {
         if (_window != nullptr) {
             _window->PumpEvents();
         }
-        _host.PumpEvents(events);
+        _host.PumpEvents(input);
     }
     int64_t FrameTicks() override { return _host.FrameTicks(); }
     bool Suspended() const override { return _host.Suspended(); }

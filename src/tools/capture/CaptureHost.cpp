@@ -21,8 +21,8 @@ std::string Absolute(const std::string& path) {
 CaptureHost::CaptureHost(SdlHost& window, std::string directory)
     : _window(window), _directory(std::move(directory)) {}
 
-void CaptureHost::PumpEvents(std::vector<HostEvent>& events) {
-    _window.PumpEvents(events);
+void CaptureHost::PumpEvents(FrameInput& input) {
+    _window.PumpEvents(input);
 }
 
 int64_t CaptureHost::FrameTicks() {

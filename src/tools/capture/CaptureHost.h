@@ -18,7 +18,7 @@ public:
     // `directory` ends in "/"; the window must outlive this object.
     CaptureHost(SdlHost& window, std::string directory);
 
-    void PumpEvents(std::vector<HostEvent>& events) override;
+    void PumpEvents(FrameInput& input) override;
     int64_t FrameTicks() override;
     bool Suspended() const override;
     void Render() override;

@@ -28,8 +28,9 @@ int Fail(const char* what) {
 
 // One frame of the host; the focus changes it delivered.
 std::vector<bool> Frame(SdlHost& host) {
-    std::vector<HostEvent> events;
-    host.PumpEvents(events);
+    FrameInput input;
+    host.PumpEvents(input);
+    const std::vector<HostEvent>& events = input.events;
     host.Render();
     SDL_RenderPresent(host.renderer());
     std::vector<bool> focus;
