@@ -29,3 +29,20 @@ target_link_libraries(PkgConfig::SDL2_TTF INTERFACE PkgConfig::SDL2)
 # and clang 14 then warns at every coroutine that the names will leave std::experimental.
 include_directories(SYSTEM "${PROJECT_SOURCE_DIR}/web/include")
 add_compile_options(-Wno-deprecated-experimental-coroutine)
+
+# The header-only libraries of the desktop's tools, for the simulator's WebAssembly build: the
+# very headers Debian installs, reached through a folder of their own so that nothing else of
+# the host's include folder (its C library) comes with them.
+set(host_headers ${PROJECT_BINARY_DIR}/host-headers)
+file(MAKE_DIRECTORY ${host_headers})
+foreach(folder CLI nlohmann)
+    if(NOT EXISTS /usr/include/${folder})
+        message(FATAL_ERROR "No /usr/include/${folder}: run scripts/setup")
+    endif()
+    file(REMOVE ${host_headers}/${folder})
+    file(CREATE_LINK /usr/include/${folder} ${host_headers}/${folder} SYMBOLIC)
+endforeach()
+add_library(CLI11::CLI11 INTERFACE IMPORTED GLOBAL)
+target_include_directories(CLI11::CLI11 SYSTEM INTERFACE ${host_headers})
+add_library(nlohmann_json::nlohmann_json INTERFACE IMPORTED GLOBAL)
+target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE ${host_headers})

@@ -1,9 +1,12 @@
 #include "engine/floattext.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -138,6 +141,66 @@ std::string TextByPrintf(float value) {
     std::string fixed = FixedText(d, value);
     std::string scientific = ScientificText(d);
     return fixed.size() <= scientific.size() ? fixed : scientific;
+}
+
+#if defined(__cpp_lib_to_chars)
+template <class Number>
+bool ParseWhole(std::string_view text, Number& value) {
+    Number read{};
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, read);
+    if (error != std::errc() || end != last) {
+        return false;
+    }
+    value = read;
+    return true;
+}
+#else
+// strtof and strtod read what from_chars reads and more: leading space, a '+', hexadecimal.
+bool FromCharsForm(std::string_view text) {
+    if (text.empty() || text.size() > 400) {
+        return false;
+    }
+    const size_t start = text[0] == '-' ? 1 : 0;
+    if (start == text.size() ||
+        !(std::isdigit(static_cast<unsigned char>(text[start])) || text[start] == '.' ||
+          text[start] == 'i' || text[start] == 'n' || text[start] == 'I' || text[start] == 'N')) {
+        return false;
+    }
+    return text.find_first_of("xX") == std::string_view::npos;
+}
+
+template <class Number, class Reader>
+bool ParseWhole(std::string_view text, Number& value, Reader read) {
+    if (!FromCharsForm(text)) {
+        return false;
+    }
+    const std::string copy(text);  // strto* need the terminating zero
+    char* end = nullptr;
+    errno = 0;
+    const Number read_value = read(copy.c_str(), &end);
+    if (end != copy.c_str() + copy.size() || errno == ERANGE) {
+        return false;
+    }
+    value = read_value;
+    return true;
+}
+#endif
+
+bool Parse(std::string_view text, float& value) {
+#if defined(__cpp_lib_to_chars)
+    return ParseWhole(text, value);
+#else
+    return ParseWhole(text, value, [](const char* s, char** end) { return std::strtof(s, end); });
+#endif
+}
+
+bool Parse(std::string_view text, double& value) {
+#if defined(__cpp_lib_to_chars)
+    return ParseWhole(text, value);
+#else
+    return ParseWhole(text, value, [](const char* s, char** end) { return std::strtod(s, end); });
+#endif
 }
 
 #if defined(__cpp_lib_to_chars)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace FloatText {
 
@@ -21,6 +22,12 @@ struct Digits {
 Digits Shortest(float value);
 // The text std::to_chars(first, last, value) writes: fixed or scientific, whichever is shorter.
 std::string Text(float value);
+
+// The whole of `text` as one number, in the form std::from_chars reads (no leading space or
+// '+', no locale); false, leaving `value` as it was, for anything else. Out-of-range numbers
+// are refused too.
+bool Parse(std::string_view text, float& value);
+bool Parse(std::string_view text, double& value);
 
 // The printf and strtof way to both.
 Digits ShortestByPrintf(float value);

@@ -1,7 +1,9 @@
 #include "tools/sim/ScriptArgs.h"
+#include "engine/floattext.h"
 
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 
 #include "tools/sim/ScriptError.h"
 #include "tools/sim/SimLimits.h"
@@ -9,9 +11,13 @@
 namespace {
 template <class Number>
 bool ParseNumber(const std::string& word, Number& value) {
-    const char* last = word.data() + word.size();
-    const auto [end, error] = std::from_chars(word.data(), last, value);
-    return error == std::errc() && end == last;
+    if constexpr (std::is_floating_point_v<Number>) {
+        return FloatText::Parse(word, value);
+    } else {
+        const char* last = word.data() + word.size();
+        const auto [end, error] = std::from_chars(word.data(), last, value);
+        return error == std::errc() && end == last;
+    }
 }
 
 [[noreturn]] void Reject(const std::string& word, const char* expected) {

@@ -1,8 +1,10 @@
 #include "tools/sim/SimDump.h"
+#include "engine/floattext.h"
 
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <type_traits>
 
 #include "engine/log.h"
 
@@ -33,9 +35,8 @@ double SimDump::JsonFloat(float value) {
     if (!std::isfinite(value)) {
         return static_cast<double>(value);
     }
-    char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, value);
+    // The double nearest to the float's shortest text, so that JSON shows that text.
     double shortest = 0.0;
-    std::from_chars(text, written.ptr, shortest);
+    FloatText::Parse(FloatText::Text(value), shortest);
     return shortest;
 }

@@ -1,9 +1,11 @@
 #include "tools/sim/SimOptions.h"
+#include "engine/floattext.h"
 
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -16,8 +18,14 @@ constexpr int kMaxScreenSide = 16384;
 template <class Number>
 std::optional<Number> ParseNumber(const char* first, const char* last) {
     Number value{};
-    const auto [end, error] = std::from_chars(first, last, value);
-    return error == std::errc() && end == last ? std::optional<Number>(value) : std::nullopt;
+    if constexpr (std::is_floating_point_v<Number>) {
+        return FloatText::Parse(std::string_view(first, static_cast<size_t>(last - first)), value)
+                   ? std::optional<Number>(value)
+                   : std::nullopt;
+    } else {
+        const auto [end, error] = std::from_chars(first, last, value);
+        return error == std::errc() && end == last ? std::optional<Number>(value) : std::nullopt;
+    }
 }
 
 template <class Number>

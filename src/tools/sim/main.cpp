@@ -14,19 +14,18 @@
 #include "engine/scene.h"
 #include "platform/DataFolderLock.h"
 #include "platform/audio.h"
+#include "platform/font.h"
 #include "platform/headless/HeadlessAudio.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/headless/HeadlessShareSheet.h"
 #include "platform/headless/HeadlessSystem.h"
-#include "platform/sdl/fonts/FontconfigFinder.h"
-#include "platform/sdl/render/Screenshot.h"
-#include "platform/sdl/render/UITextMeasure.h"
 #include "platform/sharesheet.h"
 #include "platform/system.h"
 #include "scene/MainScene.h"
 #include "tools/sim/JsonOutput.h"
 #include "tools/sim/SimAutoplay.h"
 #include "tools/sim/SimContext.h"
+#include "tools/sim/SimRendering.h"
 #include "tools/sim/SimScript.h"
 #include "tools/sim/SimServiceFakes.h"
 #include "tools/sim/SimVendorFakes.h"
@@ -60,8 +59,7 @@ public:
     BackendInstall(HeadlessSystem& system, HeadlessAudio& audio) {
         System::Install(&system);
         Audio::Install(&audio);
-        Fonts::Install(&_fonts);  // the system's fonts, as in the window
-        InstallUITextMeasure();   // the same label widths as in the window
+        InstallSimFonts();
     }
     ~BackendInstall() {
         // The scene goes first: its sources and objects still reach the backends.
@@ -74,9 +72,6 @@ public:
     }
     BackendInstall(const BackendInstall&) = delete;
     BackendInstall& operator=(const BackendInstall&) = delete;
-
-private:
-    FontconfigFinder _fonts;
 };
 
 bool RunGame(const SimOptions& options, const SimScript& script, const std::string& dataDirectory,
@@ -86,8 +81,8 @@ bool RunGame(const SimOptions& options, const SimScript& script, const std::stri
     HeadlessHost host(system);
     HeadlessAudio audio(host.clock());
     system.SetWallClock(options.wallClockStart, host.clock());
-    if (options.render) {
-        host.SetScreenshotRenderer(RenderSceneToPng);
+    if (options.render && !InstallSimScreenshots(host)) {
+        return false;
     }
     const SimVendorFakes vendors(options.ads);
     const SimServiceFakes services(options.services);
