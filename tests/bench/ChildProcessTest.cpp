@@ -67,7 +67,11 @@ TEST(ChildProcess, ABackgroundChildIsMeasuredAndStopped) {
     std::string error;
     const pid_t busy = ChildProcess::Start("/bin/sh", {"-c", "while :; do :; done"}, {}, error);
     ASSERT_GT(busy, 0) << error;
-    std::this_thread::sleep_for(300ms);
+    // A loaded machine may give it its first 50 ms of a core late; it gets them.
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (ChildProcess::CpuSeconds(busy) <= 0.05 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(50ms);
+    }
     EXPECT_GT(ChildProcess::CpuSeconds(busy), 0.05) << "it spins";
     EXPECT_TRUE(ChildProcess::Stop(busy, SIGTERM, 5s).has_value()) << "it ends on the signal";
     EXPECT_LT(ChildProcess::CpuSeconds(busy), 0.0) << "gone";
