@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "look/CurveHolder.h"
+#include "platform/startstate.h"
 
 namespace {
 struct NamedCurve {
@@ -22,6 +23,7 @@ const NamedCurve Curves[] = {
 class CurveHolderTest : public ::testing::Test {
 protected:
     void SetUp() override { CurveHolder::Initialize(); }
+    void TearDown() override { StartState::Restore(); }
 };
 }  // namespace
 

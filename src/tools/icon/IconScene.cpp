@@ -17,6 +17,7 @@
 #include "platform/render.h"
 #include "platform/scene.h"
 #include "platform/sdl/render/Screenshot.h"
+#include "platform/startstate.h"
 #include "platform/system.h"
 #include "records/GameEnums.h"
 #include "scene/ResourceHolders.h"
@@ -80,9 +81,10 @@ IconScene::IconScene() {
     _target->SetRadius(targetRadius);
 }
 
+// Everything the scene set (the seed, the fonts, the installed system) goes back to its start.
 IconScene::~IconScene() {
     Scene::Clear();
-    System::Install(nullptr);
+    StartState::Restore();
 }
 
 void IconScene::BuildCamera() {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 
+#include "game/GameSeed.h"
 #include "platform/DataFolderLock.h"
 #include "platform/audio.h"
 #include "platform/headless/HeadlessAudio.h"
@@ -82,6 +83,9 @@ private:
 bool RunGame(const SimOptions& options, const SimScript& script, const std::string& dataDirectory,
              bool throwAway, JsonOutput& output) {
     Random::SetGlobalSeed(options.seed);
+    if (options.gameSeed) {
+        GameSeed::Set_Next(*options.gameSeed);
+    }
     HeadlessSystem system(options.SystemSettings(dataDirectory, throwAway));
     HeadlessHost host(system);
     HeadlessAudio audio(host.clock());

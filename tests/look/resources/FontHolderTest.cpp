@@ -3,6 +3,7 @@
 
 #include "look/FontHolder.h"
 #include "look/LogCapture.h"
+#include "platform/startstate.h"
 
 namespace {
 class FontHolderTest : public ::testing::Test {
@@ -12,7 +13,10 @@ protected:
         holder->_font_English = &english;
         holder->_font_Korean = &korean;
     }
-    void TearDown() override { Scene::Clear(); }
+    void TearDown() override {
+        Scene::Clear();
+        StartState::Restore();
+    }
 
     Font english{"English", "english.ttf", 0};
     Font korean{"Korean", "korean.ttf", 0};

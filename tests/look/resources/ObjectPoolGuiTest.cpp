@@ -5,6 +5,7 @@
 #include "look/FontHolder.h"
 #include "look/ObjectPool.h"
 #include "look/ObjectPool_GUI_Imp.h"
+#include "platform/startstate.h"
 #include "platform/ui.h"
 
 namespace {
@@ -27,7 +28,10 @@ protected:
         ObjectPool_GUI::Initialize();
         parent = GameObject::Create("ScoreDisplay");
     }
-    void TearDown() override { Scene::Clear(); }
+    void TearDown() override {
+        Scene::Clear();
+        StartState::Restore();
+    }
 
     Font english{"English", "english.ttf", 0};
     Font korean{"Korean", "korean.ttf", 0};

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/render/RenderFixture.h"
+#include "platform/startstate.h"
 #include "platform/ui.h"
 
 namespace {
@@ -27,7 +28,10 @@ protected:
         Scene::Clear();
         TimeControl::Reset();
     }
-    void TearDown() override { Scene::Clear(); }
+    void TearDown() override {
+        Scene::Clear();
+        StartState::Restore();
+    }
 
     void AddWhiteCamera() {
         GameObject* object = GameObject::Create("Camera");
