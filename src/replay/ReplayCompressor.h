@@ -24,8 +24,9 @@ public:
     static bool Decompress(const uint8_t* data, size_t size, size_t maxRawBytes,
                            std::vector<uint8_t>& raw, std::string& failure);
 
-    // Small files compress best at a high level, and a replay stays small.
-    static constexpr int kLevel = 12;
+    // zstd's default: higher levels save a tenth of the bytes at four times the time, and the
+    // game writes its replay at every move.
+    static constexpr int kLevel = 3;
 
 private:
     void* _context;  // ZSTD_CCtx
