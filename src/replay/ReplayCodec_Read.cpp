@@ -1,5 +1,6 @@
 // Reads the body of ReplayCodec_Write.cpp back, checking every field; the first fault refuses
 // the file with a reason that names it.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 

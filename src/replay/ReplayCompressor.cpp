@@ -23,6 +23,7 @@ bool ReplayCompressor::Compress(const std::vector<uint8_t>& raw, std::vector<uin
     // The frame carries a checksum of the contents: damage is told from data at once.
     ZSTD_CCtx_setParameter(context, ZSTD_c_compressionLevel, kLevel);
     ZSTD_CCtx_setParameter(context, ZSTD_c_checksumFlag, 1);
+    ZSTD_CCtx_setParameter(context, ZSTD_c_windowLog, 21);  // within what a reader accepts
     const size_t written =
         ZSTD_compress2(context, out.data() + start, out.size() - start, raw.data(), raw.size());
     if (ZSTD_isError(written) != 0) {
@@ -42,8 +43,9 @@ bool ReplayCompressor::Decompress(const uint8_t* data, size_t size, size_t maxRa
         failure = "zstd could not make its context (out of memory)";
         return false;
     }
-    // The decoder's window is bounded too: a frame may not ask for more than the cap.
-    ZSTD_DCtx_setParameter(stream.get(), ZSTD_d_windowLogMax, 27);
+    // The decoder's window is bounded too: a frame may not make it allocate more than 8 MB
+    // (the writer's level uses 2 MB at most).
+    ZSTD_DCtx_setParameter(stream.get(), ZSTD_d_windowLogMax, 23);
     raw.clear();
     ZSTD_inBuffer in{data, size, 0};
     constexpr size_t kChunk = 64 * 1024;
