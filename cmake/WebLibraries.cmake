@@ -1,4 +1,4 @@
-# The web edition's libraries: SDL2 and SDL2_ttf (with freetype and harfbuzz), built with emcc
+# The web edition's libraries: SDL2, SDL2_ttf (with freetype and harfbuzz) and zstd, built with emcc
 # into PLIMBO_WEB_PREFIX by scripts/web-deps. They get the desktop's pkg-config target names so
 # that every layer's list of libraries stays the same on both editions.
 set(PLIMBO_WEB_PREFIX "" CACHE PATH "Where scripts/web-deps installed the web libraries")
@@ -24,6 +24,8 @@ target_include_directories(PkgConfig::SDL2 INTERFACE "${PLIMBO_WEB_PREFIX}/inclu
 set_target_properties(PkgConfig::SDL2 PROPERTIES SYSTEM OFF)
 plimbo_web_library(PkgConfig::SDL2_TTF SDL2_ttf harfbuzz freetype)
 target_link_libraries(PkgConfig::SDL2_TTF INTERFACE PkgConfig::SDL2)
+plimbo_web_library(PkgConfig::ZSTD zstd)
+target_include_directories(PkgConfig::ZSTD INTERFACE "${PLIMBO_WEB_PREFIX}/include")
 
 # This libc++ has only <experimental/coroutine>; the folder's <coroutine> brings it into std,
 # and clang 14 then warns at every coroutine that the names will leave std::experimental.

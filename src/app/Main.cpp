@@ -1,5 +1,7 @@
 #include "app/Main.h"
 
+#include <optional>
+
 #include "app/MainParts.h"
 
 #include "engine/input.h"
@@ -35,10 +37,23 @@ bool Main::_OnChanging() {
            _main->_sceneChanger->_OnChanging();
 }
 
-Random& Main::_random() {
-    // Created on first use; only the interstitial draw uses it.
-    static Random random = Random::ForStream("Main");
+namespace {
+// Created on first use from the launch seed; every game reseeds it from its own.
+std::optional<Random>& MainRandom() {
+    static std::optional<Random> random;
     return random;
+}
+}  // namespace
+
+Random& Main::_random() {
+    if (!MainRandom()) {
+        MainRandom() = Random::ForStream("Main");
+    }
+    return *MainRandom();
+}
+
+void Main::SeedRandom(uint64_t gameSeed) {
+    MainRandom() = Random::ForSeed(gameSeed, "Main");
 }
 
 Main::~Main() {
@@ -198,4 +213,7 @@ void Main::Callback_VideoFinished() {
 
 namespace {
 [[maybe_unused]] const bool g_startStateRegistered = StartState::Keep(Main::_main);
+[[maybe_unused]] const bool g_randomRegistered = StartState::Register(
+    StartState::Stage::Values, [] { MainRandom().reset(); },
+    [] { return MainRandom().has_value(); }, "Main::_random");
 }  // namespace

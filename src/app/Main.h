@@ -7,6 +7,7 @@
 // chance and the rating and social-page requests.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/random.h"
@@ -35,7 +36,10 @@ public:
     float _interstitialChance_ElapsedTime = 0.0f;
     TaskSlot_ResultIgnored _thread_AdChance;
 
+    // The interstitial draw's generator.
     static Random& _random();
+    // Reseeds _random from the seed of the game that starts.
+    static void SeedRandom(uint64_t gameSeed);
     // True while the fader runs a fade; the back key waits for it.
     static bool _OnChanging();
 
@@ -99,5 +103,7 @@ private:
     static bool RecordBestScore(float score);
     // Starts the interstitial clock anew (play starts or a stored game continues).
     static void StartAdChance();
+    // _random follows the seed of the game that has just begun.
+    static void SeedFromGame();
     static void CheckPromo(void (*fadeIn)());
 };

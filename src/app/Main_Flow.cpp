@@ -2,6 +2,7 @@
 // between them.
 #include "app/Main.h"
 #include "app/MainParts.h"
+#include "game/GameSeed.h"
 #include "game/InGame_Imp.h"
 #include "persistence/UserData.h"
 #include "platform/system.h"
@@ -37,6 +38,7 @@ void Main::Set_Continue() {
     if (auto* imp = dynamic_cast<InGame_Imp*>(game)) {
         imp->Continue(UserData::_PlayStatus());
     }
+    SeedFromGame();
     if (GUIController* gui = Gui()) {
         gui->Enter_InGame();
         // A stored score equal to the best one shows as a record.
@@ -51,10 +53,17 @@ void Main::Set_InGame() {
     if (InGame* game = Game()) {
         game->StartGame();
     }
+    SeedFromGame();
     if (GUIController* gui = Gui()) {
         gui->Enter_InGame();
     }
     StartAdChance();
+}
+
+void Main::SeedFromGame() {
+    if (const std::optional<uint64_t> seed = GameSeed::_Current()) {
+        SeedRandom(*seed);
+    }
 }
 
 void Main::StartAdChance() {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/trig.h"
+
 float Mathf::Clamp01(float t) {
     return t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
 }
@@ -55,12 +57,10 @@ Matrix4x4 operator*(const Matrix4x4& a, const Matrix4x4& b) {
 }
 
 Matrix4x4 Matrix4x4::TRS(Vector3 position, Vector3 eulerDegrees, Vector3 scale) {
-    const float cx = std::cos(eulerDegrees.x * Mathf::Deg2Rad);
-    const float sx = std::sin(eulerDegrees.x * Mathf::Deg2Rad);
-    const float cy = std::cos(eulerDegrees.y * Mathf::Deg2Rad);
-    const float sy = std::sin(eulerDegrees.y * Mathf::Deg2Rad);
-    const float cz = std::cos(eulerDegrees.z * Mathf::Deg2Rad);
-    const float sz = std::sin(eulerDegrees.z * Mathf::Deg2Rad);
+    // The game's own cos and sin: world positions feed the contacts.
+    const auto [cx, sx] = Trig::CosSinDegrees(eulerDegrees.x);
+    const auto [cy, sy] = Trig::CosSinDegrees(eulerDegrees.y);
+    const auto [cz, sz] = Trig::CosSinDegrees(eulerDegrees.z);
     // R = Ry * Rx * Rz: z first, then x, then y.
     const float r00 = cy * cz + sy * sx * sz, r01 = -cy * sz + sy * sx * cz, r02 = sy * cx;
     const float r10 = cx * sz, r11 = cx * cz, r12 = -sx;

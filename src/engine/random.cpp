@@ -1,10 +1,20 @@
 #include "engine/random.h"
-#include "engine/startstate.h"
+
+#include <unistd.h>
 
 #include <chrono>
 
+#include "engine/log.h"
+#include "engine/startstate.h"
+
 namespace {
 std::optional<uint64_t>& Global() {
+    static std::optional<uint64_t> seed;
+    return seed;
+}
+
+// The seed drawn for a launch that was given none.
+std::optional<uint64_t>& Drawn() {
     static std::optional<uint64_t> seed;
     return seed;
 }
@@ -27,8 +37,13 @@ uint64_t HashName(std::string_view name) {
 uint64_t Rotl(uint64_t x, int k) {
     return (x << k) | (x >> (64 - k));
 }
-[[maybe_unused]] const bool g_startStateRegistered =
-    StartState::Register(StartState::Stage::Values, [] { Global().reset(); });
+[[maybe_unused]] const bool g_startStateRegistered = StartState::Register(
+    StartState::Stage::Values,
+    [] {
+        Global().reset();
+        Drawn().reset();
+    },
+    [] { return Global().has_value(); }, "the launch seed (Random::SetGlobalSeed)");
 }  // namespace
 
 Random::Random(uint64_t seed) {
@@ -36,20 +51,49 @@ Random::Random(uint64_t seed) {
     _state[1] = SplitMix(seed);
 }
 
+uint64_t Random::Mix(uint64_t seed, std::string_view name) {
+    uint64_t x = seed ^ HashName(name);
+    return SplitMix(x);
+}
+
+Random Random::ForSeed(uint64_t seed, std::string_view streamName) {
+    return Random(seed ^ HashName(streamName));
+}
+
 Random Random::ForStream(std::string_view streamName) {
-    if (Global()) {
-        return Random(*Global() ^ HashName(streamName));
-    }
-    static uint64_t counter = 0;
-    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-    return Random(static_cast<uint64_t>(now) ^ HashName(streamName) ^ (++counter << 32));
+    return ForSeed(LaunchSeed(), streamName);
 }
 
 void Random::SetGlobalSeed(std::optional<uint64_t> seed) {
     Global() = seed;
+    Drawn().reset();
 }
+
 std::optional<uint64_t> Random::GlobalSeed() {
     return Global();
+}
+
+uint64_t Random::LaunchSeed() {
+    if (Global()) {
+        return *Global();
+    }
+    if (!Drawn()) {
+        Drawn() = SecureSeed();
+    }
+    return *Drawn();
+}
+
+uint64_t Random::SecureSeed() {
+    // getentropy is getrandom natively and crypto.getRandomValues under Emscripten.
+    uint64_t seed = 0;
+    if (getentropy(&seed, sizeof seed) == 0) {
+        return seed;
+    }
+    Log::Warning("The system has no secure random source; the clocks seed the game.");
+    uint64_t x =
+        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+        static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    return SplitMix(x);
 }
 
 uint32_t Random::NextUInt() {

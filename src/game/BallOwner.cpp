@@ -60,7 +60,8 @@ float BallOwner::_Score() const {
     const int head = _HeadPower();
     float score = static_cast<float>(head);
     for (size_t i = 1; i < _ball_List.size(); ++i) {
-        score += std::pow(0.5f, static_cast<float>(head - _ball_List[i]->_Power()));
+        // 0.5 to the power of the gap, exactly: a power of two needs no pow.
+        score += std::ldexp(1.0f, -(head - _ball_List[i]->_Power()));
     }
     return score;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/trig.h"
 #include "platform/system.h"
 
 namespace {
@@ -46,12 +47,12 @@ float Calculator::GetAngleGap(float angle1, float angle2) {
 }
 
 Vector2 Calculator::Vector2XYForce(float angle, float power) {
-    const float theta = (angle - _angleOffset) * Mathf::Deg2Rad;
-    return {power * std::cos(theta), power * std::sin(theta)};
+    const Trig::CosSin theta = Trig::CosSinDegrees(angle - _angleOffset);
+    return {power * theta.cos, power * theta.sin};
 }
 
 float Calculator::XYMeter2Angle(Vector2 v) {
-    return std::atan2(v.y, v.x) * kRad2Deg + _angleOffset;
+    return Trig::Atan2(v.y, v.x) * kRad2Deg + _angleOffset;
 }
 
 float Calculator::XYMeter2Angle(Vector3 v) {

@@ -125,3 +125,7 @@ void CameraController::SetFilterActive(bool active) {
         _rtCamera->gameObject().SetActive(active);
     }
 }
+
+void CameraController::SeedRandom(uint64_t gameSeed) {
+    _random_Shake = Random::ForSeed(gameSeed, "CameraShake");
+}

@@ -58,4 +58,10 @@ private:
     // The picture the main camera draws while the filter is on; replaced by each fade.
     std::unique_ptr<RenderTexture> _renderTexture;
     Random _random_Shake = Random::ForStream("CameraShake");
+
+public:
+    // Seeds the shake from the seed of the game that starts.
+    void SeedRandom(uint64_t gameSeed);
+    // The shake's generator, for state hashes.
+    const Random& _Random_Shake() const { return _random_Shake; }
 };

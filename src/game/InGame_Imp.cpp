@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/startstate.h"
 #include "game/CameraController_Imp.h"
+#include "game/GameSeed.h"
 #include "game/GameState_GameOver.h"
 #include "game/GameState_OnPlay.h"
 #include "game/GameState_Ready.h"
@@ -66,7 +67,17 @@ void InGame_Imp::StartTutorial_Instance() {
 }
 
 void InGame_Imp::StartGame_Instance() {
+    SeedGame(GameSeed::Begin());
     EnterPlay();
+}
+
+void InGame_Imp::SeedGame(uint64_t seed) {
+    if (_playManager != nullptr) {
+        _playManager->SeedRandom(seed);
+    }
+    if (_cameras != nullptr) {
+        _cameras->SeedRandom(seed);
+    }
 }
 
 // Play needs the field; without it the game stays where it is.
@@ -90,6 +101,8 @@ void InGame_Imp::Continue(std::shared_ptr<PlayStatus> status) {
         Log::Warning("InGame_Imp: the stored game has no score; it continues from 0.");
     }
     _CurrentLevel = _status->_currentLevel;
+    // A continued game draws a seed of its own: the snapshot keeps no generator.
+    SeedGame(GameSeed::Begin());
     if (IsWired()) {
         _playManager->Reset(*_status);
         ApplyLevelScale();

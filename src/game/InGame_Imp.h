@@ -51,6 +51,9 @@ public:
     // Resumes a stored game, right after Reset: its score, level and chains, straight into
     // play at that level's field scale and camera width.
     void Continue(std::shared_ptr<PlayStatus> status);
+    // Seeds every random stream of the field (the play manager's, the camera's) from the seed
+    // of the game that starts.
+    void SeedGame(uint64_t seed);
     // Writes the snapshot of the running game; onMove tells a travel's start from its end.
     static void Save(bool onMove);
     // The spawn warning at the field edge of the direction.

@@ -22,6 +22,10 @@ struct PlayerPowerOf {
 
 PlayManager::PlayManager() : _random(Random::ForStream("PlayManager")) {}
 
+void PlayManager::SeedRandom(uint64_t gameSeed) {
+    _random = Random::ForSeed(gameSeed, "PlayManager");
+}
+
 PlayManager::~PlayManager() {
     const auto* source = InGame_Imp::_playerPowerSource.target<PlayerPowerOf>();
     if (source != nullptr && source->manager == this) {

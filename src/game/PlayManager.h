@@ -67,8 +67,11 @@ public:
     TaskList _thread_Generate_List;
     ExpiredTaskList _thread_Generate_Expired_List;
 
-    // Integer draws a..b-1, fractions [0, 1).
+    // Integer draws a..b-1, fractions [0, 1); reseeded by every game (SeedRandom).
     Random _random;
+
+    // Seeds the draws from the seed of the game that starts.
+    void SeedRandom(uint64_t gameSeed);
 
     // Stores the three upward actions, initialises the merge director and becomes the source
     // of the player power the balls color themselves against.

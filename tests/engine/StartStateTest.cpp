@@ -35,4 +35,15 @@ TEST(StartState, WorkGoesFirstThenObjectsThenValues) {
     StartState::Restore();
     EXPECT_EQ(g_order, (std::vector<std::string>{"work", "objects", "values"}));
 }
+
+// A kept value that left its start is named by where it was kept, until it is restored.
+TEST(StartState, ChangedNamesAKeptValueUntilItIsRestored) {
+    EXPECT_TRUE(StartState::Changed().empty());
+    g_counter = 8;
+    const std::vector<std::string> changed = StartState::Changed();
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_NE(changed[0].find("StartStateTest.cpp:15"), std::string::npos) << changed[0];
+    StartState::Restore();
+    EXPECT_TRUE(StartState::Changed().empty());
+}
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "engine/startstate.h"
 #include "look/CurveHolder.h"
 
 namespace {
@@ -22,6 +23,7 @@ const NamedCurve Curves[] = {
 class CurveHolderTest : public ::testing::Test {
 protected:
     void SetUp() override { CurveHolder::Initialize(); }
+    void TearDown() override { StartState::Restore(); }
 };
 }  // namespace
 

@@ -117,9 +117,9 @@ TEST(SimTest, ScreenshotWithRenderWritesAPngOfTheScreenSize) {
 }
 
 TEST(SimTest, BadOptionsAreRefused) {
-    for (const char* args :
-         {"--seed -1", "--screen 1080", "--screen 0x100", "--lang fr", "--platform web",
-          "--autoplay -2", "--ads maybe", "--services on", "--script /nonexistent/x.sim"}) {
+    for (const char* args : {"--seed -1", "--game-seed x", "--screen 1080", "--screen 0x100",
+                             "--lang fr", "--platform web", "--autoplay -2", "--ads maybe",
+                             "--services on", "--script /nonexistent/x.sim"}) {
         const SimRun run = RunSim(args);
         EXPECT_NE(run.exitCode, 0) << args;
         EXPECT_FALSE(run.errors.empty()) << args;

@@ -8,6 +8,7 @@
 #include "engine/random.h"
 #include "engine/render.h"
 #include "engine/scene.h"
+#include "engine/startstate.h"
 #include "game/Ball.h"
 #include "game/BallOwner.h"
 #include "game/InGame_Imp.h"
@@ -80,9 +81,10 @@ IconScene::IconScene() {
     _target->SetRadius(targetRadius);
 }
 
+// Everything the scene set (the seed, the fonts, the installed system) goes back to its start.
 IconScene::~IconScene() {
     Scene::Clear();
-    System::Install(nullptr);
+    StartState::Restore();
 }
 
 void IconScene::BuildCamera() {

@@ -51,4 +51,5 @@ void AddSimDumpContributors(SimDump& dump) {
     dump.Add("ads", DumpAds);
     dump.Add("services", DumpServices);
     dump.Add("stateHash", DumpStateHash);
+    dump.Add("gameHash", DumpGameHash);
 }

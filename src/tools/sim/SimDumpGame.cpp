@@ -8,6 +8,7 @@
 #include "game/BallMergeDirector.h"
 #include "game/BallOwner.h"
 #include "game/CameraController_Imp.h"
+#include "game/GameStateHash.h"
 #include "game/InGame_Imp.h"
 #include "game/PlayManager.h"
 #include "game/Stage.h"
@@ -128,6 +129,13 @@ uint64_t GameStateHash(const SimContext& sim) {
     DumpCamera(sim, state);
     DumpStage(sim, state);
     return Digest(state.dump());
+}
+
+void DumpGameHash(const SimContext& /*sim*/, DumpFields& fields) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx",
+                  static_cast<unsigned long long>(GameStateHash::Current()));
+    fields["gameHash"] = text;
 }
 
 void DumpStateHash(const SimContext& sim, DumpFields& fields) {

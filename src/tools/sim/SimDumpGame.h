@@ -19,5 +19,8 @@ void DumpStage(const SimContext& sim, DumpFields& fields);
 // shortest text that reads back as the same float, so equal digests mean equal bits.
 void DumpStateHash(const SimContext& sim, DumpFields& fields);
 
+// gameHash: the game's own state hash (GameStateHash), as replays keep it, as 16 hex digits.
+void DumpGameHash(const SimContext& sim, DumpFields& fields);
+
 // The digest of DumpStateHash as a number.
 uint64_t GameStateHash(const SimContext& sim);

@@ -130,6 +130,10 @@ void SimOptions::AddTo(CLI::App& app) {
     AddParsed<uint64_t>(app, "--seed", "Seed every random source, so the run is reproducible",
                         "expected a whole number of 0 or more", ParseSeed,
                         [this](uint64_t value) { seed = value; });
+    AddParsed<uint64_t>(app, "--game-seed",
+                        "The first game's seed (default: derived from the launch seed)",
+                        "expected a whole number of 0 or more", ParseSeed,
+                        [this](uint64_t value) { gameSeed = value; });
     AddParsed<ScreenSize>(app, "--screen", "Virtual screen size in pixels, WxH (default 1080x1920)",
                           "expected WxH with sides of 1 to 16384, for example 1080x1920",
                           ParseScreenSize, [this](ScreenSize size) { screen = size; });

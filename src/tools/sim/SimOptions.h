@@ -22,7 +22,9 @@ struct ScreenSize {
 };
 
 struct SimOptions {
-    std::optional<uint64_t> seed;  // none: every random source is clock-seeded
+    std::optional<uint64_t> seed;  // none: the launch seed comes from the secure source
+    // The first game's seed (as a server's ticket gives one); none: derived from the launch seed.
+    std::optional<uint64_t> gameSeed;
     ScreenSize screen;
     SystemLanguage language = SystemLanguage::English;
     RuntimePlatform platform = RuntimePlatform::Other;

@@ -12,6 +12,7 @@
 #include "engine/random.h"
 #include "engine/routine.h"
 #include "engine/scene.h"
+#include "game/GameSeed.h"
 #include "platform/DataFolderLock.h"
 #include "platform/audio.h"
 #include "platform/font.h"
@@ -77,6 +78,9 @@ public:
 bool RunGame(const SimOptions& options, const SimScript& script, const std::string& dataDirectory,
              bool throwAway, JsonOutput& output) {
     Random::SetGlobalSeed(options.seed);
+    if (options.gameSeed) {
+        GameSeed::Set_Next(*options.gameSeed);
+    }
     HeadlessSystem system(options.SystemSettings(dataDirectory, throwAway));
     HeadlessHost host(system);
     HeadlessAudio audio(host.clock());

@@ -42,6 +42,7 @@ protected:
     void TearDown() override {
         FontHolder::_currentFont = nullptr;
         BallWorld::TearDown();
+        System::Install(nullptr);
     }
 
     // The main camera of the game at level 1: 24 units across the portrait screen.

@@ -87,6 +87,31 @@ TEST(CameraFitTest, TheZoomFollowsTheScreenShape) {
     }
 }
 
+// The game's fields of a dump: what its seed, frames and taps decide.
+json Field(const json& line) {
+    json field;
+    for (const char* name : {"frame", "level", "score", "state", "createCount", "player", "enemies",
+                             "camera", "stateHash"}) {
+        field[name] = line[name];
+    }
+    return field;
+}
+
+json FirstGame(const std::string& options) {
+    const SimRun run = RunSim(options + " --script " + Quote(Script("first_game.sim")));
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(run.lines.size(), 1u);
+    return run.lines.empty() ? json() : Field(run.values[0]);
+}
+
+TEST(GameSeedOptionTest, TheFirstGameIsItsSeedWhateverTheLaunchSeed) {
+    const json given = FirstGame("--seed 1 --game-seed 9");
+    EXPECT_EQ(FirstGame("--seed 2 --game-seed 9"), given);
+    EXPECT_NE(FirstGame("--seed 1 --game-seed 10"), given);
+    // Without the option a launch's first game plays with the launch seed.
+    EXPECT_EQ(FirstGame("--seed 1"), FirstGame("--seed 5 --game-seed 1"));
+}
+
 TEST(AutoplayTest, ASeededBotPlaysTheSameGamesTwice) {
     const SimRun first = RunSim("--seed 7 --autoplay 120");
     const SimRun second = RunSim("--seed 7 --autoplay 120");

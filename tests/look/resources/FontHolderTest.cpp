@@ -1,6 +1,7 @@
 // The font choice by device language, and finding the game's fonts on the system.
 #include <gtest/gtest.h>
 
+#include "engine/startstate.h"
 #include "look/FontHolder.h"
 #include "look/LogCapture.h"
 #include "platform/font.h"
@@ -13,7 +14,10 @@ protected:
         holder->_font_English = &english;
         holder->_font_Korean = &korean;
     }
-    void TearDown() override { Scene::Clear(); }
+    void TearDown() override {
+        Scene::Clear();
+        StartState::Restore();
+    }
 
     Font english{"English", "english.ttf", 0};
     Font korean{"Korean", "korean.ttf", 0};

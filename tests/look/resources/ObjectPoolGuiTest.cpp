@@ -2,6 +2,7 @@
 // objects apart from the play field's pool.
 #include <gtest/gtest.h>
 
+#include "engine/startstate.h"
 #include "engine/ui.h"
 #include "look/FontHolder.h"
 #include "look/ObjectPool.h"
@@ -28,7 +29,10 @@ protected:
         ObjectPool_GUI::Initialize();
         parent = GameObject::Create("ScoreDisplay");
     }
-    void TearDown() override { Scene::Clear(); }
+    void TearDown() override {
+        Scene::Clear();
+        StartState::Restore();
+    }
 
     Font english{"English", "english.ttf", 0};
     Font korean{"Korean", "korean.ttf", 0};

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/startstate.h"
 #include "engine/ui.h"
 #include "platform/render/RenderFixture.h"
 
@@ -27,7 +28,10 @@ protected:
         Scene::Clear();
         TimeControl::Reset();
     }
-    void TearDown() override { Scene::Clear(); }
+    void TearDown() override {
+        Scene::Clear();
+        StartState::Restore();
+    }
 
     void AddWhiteCamera() {
         GameObject* object = GameObject::Create("Camera");

@@ -1,0 +1,40 @@
+// The launch's random streams: one seed reproduces every stream, names keep streams apart, and
+// a launch given no seed draws one from the secure source once.
+#include <gtest/gtest.h>
+
+#include "engine/random.h"
+#include "engine/startstate.h"
+
+namespace {
+class RandomTest : public ::testing::Test {
+protected:
+    void TearDown() override { StartState::Restore(); }
+};
+
+TEST_F(RandomTest, AGivenLaunchSeedReproducesEveryStream) {
+    Random::SetGlobalSeed(5);
+    Random first = Random::ForStream("PlayManager");
+    Random::SetGlobalSeed(5);
+    Random again = Random::ForStream("PlayManager");
+    EXPECT_EQ(first, again);
+    EXPECT_EQ(first.NextUInt(), again.NextUInt());
+    EXPECT_FALSE(Random::ForStream("PlayManager") == Random::ForStream("CameraShake"));
+    EXPECT_EQ(Random::ForStream("Main"), Random::ForSeed(5, "Main"));
+}
+
+TEST_F(RandomTest, ALaunchWithoutASeedDrawsOneOnceFromTheSecureSource) {
+    const uint64_t launch = Random::LaunchSeed();
+    EXPECT_EQ(Random::LaunchSeed(), launch);
+    EXPECT_EQ(Random::ForStream("Main"), Random::ForSeed(launch, "Main"));
+    // Two draws of 64 bits from the secure source are equal once in 2^64.
+    EXPECT_NE(Random::SecureSeed(), Random::SecureSeed());
+    StartState::Restore();
+    EXPECT_NE(Random::LaunchSeed(), launch);
+}
+
+TEST_F(RandomTest, MixedSeedsDependOnTheSeedAndTheName) {
+    EXPECT_EQ(Random::Mix(1, "NextGame"), Random::Mix(1, "NextGame"));
+    EXPECT_NE(Random::Mix(1, "NextGame"), Random::Mix(2, "NextGame"));
+    EXPECT_NE(Random::Mix(1, "NextGame"), Random::Mix(1, "FirstGame"));
+}
+}  // namespace
