@@ -83,10 +83,7 @@ bool HostLoop::RunFrame() {
         RoutineRunner::Tick();
         ForEachBehaviour([](Behaviour& b) { b.LateUpdate(); });
         if (_platform.Draws()) {
-            const float now = Time::time();
-            for (TrailRenderer* trail : RenderRegistry::Trails()) {
-                trail->Sample(now);
-            }
+            RenderRegistry::SampleTrails(Time::time());
         }
     }
     _platform.Render();

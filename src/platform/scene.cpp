@@ -92,6 +92,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         SetPosition(worldPosition);
     }
+    _owner.RefreshActiveInHierarchy();
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
@@ -172,19 +173,36 @@ void GameObject::Destroy(GameObject* object) {
     }
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o != nullptr;
-         o = o->_transform._parent ? &o->_transform._parent->_owner : nullptr) {
-        if (!o->_activeSelf) {
-            return false;
-        }
+void GameObject::SetActive(bool active) {
+    if (active == _activeSelf) {
+        return;
     }
-    return true;
+    _activeSelf = active;
+    RefreshActiveInHierarchy();
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = _transform._parent;
+    const bool active = _activeSelf && (parent == nullptr || parent->_owner._activeInHierarchy);
+    if (active == _activeInHierarchy) {
+        return;  // nor can any descendant's have changed
+    }
+    _activeInHierarchy = active;
+    for (const auto& component : _components) {
+        component->OnActiveInHierarchyChanged(active);
+    }
+    for (Transform* child : _transform._children) {
+        child->_owner.RefreshActiveInHierarchy();
+    }
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->_gameObjectRef = this;
+    Component* added = component.get();
     _components.push_back(std::move(component));
+    if (_activeInHierarchy) {
+        added->OnActiveInHierarchyChanged(true);
+    }
 }
 
 GameObject* Instantiate(const Prefab& prefab, Transform* parent) {
