@@ -7,30 +7,26 @@
 #include <vector>
 
 namespace {
-// A trigger as this step's pass sees it: its world circle and its creation index.
+// A trigger as this step's pass sees it: its world circle, its creation index and the column
+// of the grid it stands in.
 struct Circle {
     float x;
     float y;
     float radius;
     uint32_t index;
-};
-
-struct Cell {
-    int32_t x;
-    int32_t y;
-    bool operator==(const Cell&) const = default;
+    int32_t column;
+    SphereCollider* collider;
 };
 
 struct World {
     std::vector<SphereCollider*> colliders;  // every trigger, in creation order
-    std::vector<SphereCollider*> onField;    // those on objects active in the hierarchy
-    std::vector<Circle> circles;             // the step's circles that the grid places
-    std::vector<Circle> unplaced;            // and those it cannot (see Gather)
-    std::vector<Cell> cells;                 // of circles, by position
-    std::vector<uint32_t> bucketOf;          // of circles, by position
-    std::vector<uint32_t> bucketStart;       // where each bucket's circles begin in byBucket
-    std::vector<uint32_t> byBucket;          // positions in circles, grouped by bucket
-    uint32_t bucketMask = 0;
+    // The triggers on objects active in the hierarchy: after each pass, those it swept in the
+    // order it swept them, so that the next pass finds them nearly in order again.
+    std::vector<SphereCollider*> onField;
+    std::vector<Circle> circles;            // the step's circles that the sweep places
+    std::vector<Circle> unplaced;           // and those it cannot (see Gather)
+    std::vector<SphereCollider*> notSwept;  // disabled or unplaced, in onField order
+    std::vector<SphereCollider*> sweptOrder;
     std::vector<uint64_t> previous;  // overlapping pairs of the last step, sorted
     std::vector<uint64_t> current;
     std::vector<uint64_t> began;
@@ -54,106 +50,129 @@ bool Overlap(const Circle& a, const Circle& b) {
     return dx * dx + dy * dy < reach * reach;
 }
 
-// Up to this radius the square of a reach cannot overflow, so the test above implies that the
-// centres lie less than a reach apart, which is what lets the grid skip the pairs of distant
-// cells. A circle with a larger radius, or one that is not a number, or a centre that is not
+// Up to this radius the square of a reach cannot overflow. Rounding is monotone, so circles
+// that pass the test above are then less than their rounded reach apart along each axis, and
+// no reach is wider than twice the largest radius: that bound is what lets the sweep skip
+// pairs. A circle with a larger radius, or one that is not a number, or a centre that is not
 // finite, is tested against every other circle instead.
 constexpr float kPlaceableRadius = 1e18f;
 
 void Gather(World& w) {
     w.circles.clear();
     w.unplaced.clear();
-    for (const SphereCollider* c : w.onField) {
+    w.notSwept.clear();
+    // The triggers and their objects lie all over the heap; on a crowded field the walk waits
+    // on memory more than it computes, so it asks for the next ones' lines a few triggers ahead.
+    constexpr size_t kTriggersAhead = 8;
+    constexpr size_t kObjectsAhead = 4;
+    const size_t n = w.onField.size();
+    for (size_t i = 0; i < n; ++i) {
+        SphereCollider* c = w.onField[i];
+        if (i + kTriggersAhead < n) {
+            __builtin_prefetch(w.onField[i + kTriggersAhead]);
+        }
+        if (i + kObjectsAhead < n) {
+            __builtin_prefetch(&w.onField[i + kObjectsAhead]->transform());
+        }
         if (!c->enabled) {
+            w.notSwept.push_back(c);
             continue;
         }
         const Transform& t = c->transform();
         const Vector3 centre = t.TransformPoint(c->center);
-        const Circle circle{centre.x, centre.y, c->radius * t.lossyScaleXY(),
-                            static_cast<uint32_t>(c->creationIndex())};
-        const bool placeable = std::isfinite(circle.x) && std::isfinite(circle.y) &&
-                               std::fabs(circle.radius) <= kPlaceableRadius;
-        (placeable ? w.circles : w.unplaced).push_back(circle);
+        const Circle circle{centre.x,
+                            centre.y,
+                            c->radius * t.lossyScaleXY(),
+                            static_cast<uint32_t>(c->creationIndex()),
+                            0,
+                            c};
+        if (std::isfinite(circle.x) && std::isfinite(circle.y) &&
+            std::fabs(circle.radius) <= kPlaceableRadius) {
+            w.circles.push_back(circle);
+        } else {
+            w.unplaced.push_back(circle);
+            w.notSwept.push_back(c);
+        }
     }
 }
 
-// Broad phase: a uniform grid whose cells are a little wider than the largest reach, so that
-// two circles that overlap lie in the same cell or in neighbouring ones; cells are hashed into
-// twice as many buckets as there are circles. Every circle looks into its own cell and four
-// of its neighbours (the other four look into its cell), so each pair of neighbouring circles
-// is tested once, and the pass grows with the circles and the pairs that touch, wherever they
-// stand: chains on a vertical track share one x, on a horizontal one one y. The step's pairs
-// are sorted afterwards, so the order in which the grid finds them does not matter.
-constexpr double kCellLimit = 1 << 30;  // cells farther out share the outermost; still exact
+// Broad phase: the field is cut into columns a little wider than the largest reach, so that
+// two circles that overlap stand in the same column or in neighbouring ones, and the circles
+// are sorted by column, then by y. Each circle is tested against the later ones of its column
+// and those of the next column that lie within a column's width of it in y. So a lane of balls
+// on one x (a vertical track) is swept along y, and a lane on one y (a horizontal track) is
+// cut across by the columns: the pass grows with the circles and the pairs that touch, however
+// they stand. The step's pairs are sorted afterwards, so the order in which they are found
+// does not matter.
+constexpr double kColumnLimit = 1 << 30;  // columns farther out share the outermost; still exact
 
-double CellSize(const std::vector<Circle>& circles) {
+double ColumnWidth(const std::vector<Circle>& circles) {
     float largest = 0.0f;
     for (const Circle& c : circles) {
         largest = std::max(largest, std::fabs(c.radius));
     }
-    // Rounding is monotone, so circles that pass the test above are less than a reach apart
-    // along each axis, and no reach is wider than twice the largest radius. The margin covers
-    // the rounding of the division into cells; the floor keeps a field of points from
-    // dividing by zero.
+    // The margin covers the rounding of the division into columns; the floor keeps a field of
+    // points from dividing by zero.
     return 2.0 * static_cast<double>(largest) * (1.0 + 1.0 / 512.0) + 0x1p-60;
 }
 
-int32_t CellOf(float coordinate, double size) {
-    const double cell = std::floor(static_cast<double>(coordinate) / size);
-    return static_cast<int32_t>(std::clamp(cell, -kCellLimit, kCellLimit));
+int32_t ColumnOf(float x, double width) {
+    const double column = std::floor(static_cast<double>(x) / width);
+    return static_cast<int32_t>(std::clamp(column, -kColumnLimit, kColumnLimit));
 }
 
-uint32_t BucketOf(Cell cell, uint32_t mask) {
-    uint32_t h = static_cast<uint32_t>(cell.x) * 0x9E3779B1u;
-    h ^= static_cast<uint32_t>(cell.y) * 0x85EBCA77u;
-    h ^= h >> 15;
-    return h & mask;
+bool SweepsBefore(const Circle& a, const Circle& b) {
+    return a.column != b.column ? a.column < b.column : a.y < b.y;
 }
 
-void FillBuckets(World& w) {
-    const size_t n = w.circles.size();
-    const double size = CellSize(w.circles);
-    uint32_t buckets = 16;
-    while (buckets < 2 * n) {
-        buckets *= 2;
+// The circles come in the last pass's order, so an insertion sort is close to linear; when the
+// order has changed a lot (a wider column, a field laid out afresh) it gives way to a full sort.
+void SortForSweep(std::vector<Circle>& circles) {
+    size_t movesLeft = 8 * circles.size() + 64;
+    for (size_t i = 1; i < circles.size(); ++i) {
+        if (!SweepsBefore(circles[i], circles[i - 1])) {
+            continue;
+        }
+        const Circle moving = circles[i];
+        size_t j = i;
+        while (j > 0 && SweepsBefore(moving, circles[j - 1])) {
+            circles[j] = circles[j - 1];
+            --j;
+            if (--movesLeft == 0) {
+                circles[j] = moving;
+                std::sort(circles.begin(), circles.end(), SweepsBefore);
+                return;
+            }
+        }
+        circles[j] = moving;
     }
-    w.bucketMask = buckets - 1;
-    w.cells.resize(n);
-    w.bucketOf.resize(n);
-    w.bucketStart.assign(size_t{buckets} + 1, 0);
+}
+
+// How far b stands above a in y, in double precision: rounded up to the width at most when
+// the true distance is below it.
+double Above(const Circle& a, const Circle& b) {
+    return static_cast<double>(b.y) - static_cast<double>(a.y);
+}
+
+void Sweep(World& w, double width) {
+    const std::vector<Circle>& c = w.circles;
+    const size_t n = c.size();
+    size_t next = 0;  // the first circle of the next column that may reach the current one
     for (size_t i = 0; i < n; ++i) {
-        w.cells[i] = {CellOf(w.circles[i].x, size), CellOf(w.circles[i].y, size)};
-        w.bucketOf[i] = BucketOf(w.cells[i], w.bucketMask);
-        ++w.bucketStart[w.bucketOf[i]];
-    }
-    // Each bucket's end, then its circles placed from the end down: the ends become starts,
-    // and the last entry stays the count.
-    for (size_t b = 1; b <= buckets; ++b) {
-        w.bucketStart[b] += w.bucketStart[b - 1];
-    }
-    w.byBucket.resize(n);
-    for (size_t i = n; i-- > 0;) {
-        w.byBucket[--w.bucketStart[w.bucketOf[i]]] = static_cast<uint32_t>(i);
-    }
-}
-
-// The own cell first (its later circles only), then the neighbours a circle looks into.
-constexpr Cell kLookInto[] = {{0, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
-
-void FindGridOverlaps(World& w) {
-    const size_t n = w.circles.size();
-    for (size_t i = 0; i < n; ++i) {
-        const Circle& a = w.circles[i];
-        const Cell home = w.cells[i];
-        for (const Cell offset : kLookInto) {
-            const Cell cell{home.x + offset.x, home.y + offset.y};
-            const uint32_t bucket = BucketOf(cell, w.bucketMask);
-            const bool own = offset == Cell{0, 0};
-            for (uint32_t k = w.bucketStart[bucket]; k < w.bucketStart[bucket + 1]; ++k) {
-                const uint32_t j = w.byBucket[k];
-                if (w.cells[j] == cell && (!own || j > i) && Overlap(a, w.circles[j])) {
-                    w.current.push_back(PairKey(a.index, w.circles[j].index));
-                }
+        const Circle& a = c[i];
+        for (size_t j = i + 1; j < n && c[j].column == a.column && Above(a, c[j]) <= width; ++j) {
+            if (Overlap(a, c[j])) {
+                w.current.push_back(PairKey(a.index, c[j].index));
+            }
+        }
+        const int32_t right = a.column + 1;
+        while (next < n &&
+               (c[next].column < right || (c[next].column == right && Above(c[next], a) > width))) {
+            ++next;
+        }
+        for (size_t j = next; j < n && c[j].column == right && Above(a, c[j]) <= width; ++j) {
+            if (Overlap(a, c[j])) {
+                w.current.push_back(PairKey(a.index, c[j].index));
             }
         }
     }
@@ -177,12 +196,20 @@ void FindUnplacedOverlaps(World& w) {
 
 void FindOverlaps(World& w) {
     w.current.clear();
-    if (!w.circles.empty()) {
-        FillBuckets(w);
-        FindGridOverlaps(w);
+    const double width = ColumnWidth(w.circles);
+    for (Circle& c : w.circles) {
+        c.column = ColumnOf(c.x, width);
     }
+    SortForSweep(w.circles);
+    Sweep(w, width);
     FindUnplacedOverlaps(w);
     std::sort(w.current.begin(), w.current.end());
+    // The swept triggers first, in the order swept, for the next pass.
+    w.sweptOrder.clear();
+    for (const Circle& c : w.circles) {
+        w.sweptOrder.push_back(c.collider);
+    }
+    w.sweptOrder.insert(w.sweptOrder.end(), w.notSwept.begin(), w.notSwept.end());
 }
 
 SphereCollider* ByIndex(const World& w, uint32_t index) {
@@ -243,6 +270,10 @@ void Physics::RunContactPass() {
     World& w = State();
     Gather(w);
     FindOverlaps(w);
+    std::swap(w.onField, w.sweptOrder);
+    for (size_t i = 0; i < w.onField.size(); ++i) {
+        w.onField[i]->_onFieldAt = static_cast<int>(i);
+    }
     w.began.clear();
     std::set_difference(w.current.begin(), w.current.end(), w.previous.begin(), w.previous.end(),
                         std::back_inserter(w.began));

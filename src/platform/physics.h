@@ -9,9 +9,9 @@
 // Order of delivery: the step's new contacts are sorted by the creation index of their older
 // trigger, then of the younger one; for each contact the older trigger's callback runs first,
 // then the younger one's. Circles overlap when the distance between their world centres (x, y)
-// is less than the sum of their world radii. The broad phase is a grid of cells as wide as the
-// largest circle, so a crowded field costs little more than its triggers and the pairs that
-// touch, however they stand; the pass walks only the triggers on active objects.
+// is less than the sum of their world radii. The broad phase sweeps columns as wide as the
+// largest circle along y, so a crowded field costs little more than its triggers and the pairs
+// that touch, however they stand; the pass walks only the triggers on active objects.
 #pragma once
 
 #include <functional>
@@ -47,6 +47,7 @@ protected:
     void OnActiveInHierarchyChanged(bool active) override;
 
 private:
+    friend struct Physics;  // the pass keeps its list of triggers in the order it swept them
     void LeaveField();
 
     int _creationIndex;

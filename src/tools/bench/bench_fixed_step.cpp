@@ -246,14 +246,14 @@ struct SizeSamples {
 };
 
 // One round of one size: a fresh field, its warm-up, then the measured steps.
-void RunRound(FieldSize size, const BenchOptions& options, int warmup, SizeSamples& s) {
+void RunRound(FieldSize size, int steps, int warmup, SizeSamples& s) {
     Field field(size);
     for (int i = 0; i < warmup; ++i) {
         static_cast<void>(field.Step());
         field.Restore();
     }
     const int64_t turnsBefore = field.Turns();
-    for (int i = 0; i < options.frames; ++i) {
+    for (int i = 0; i < steps; ++i) {
         const int64_t eventsBefore = field.Events();
         const AllocCounts start = AllocCounter::Now();
         const Clock::time_point begin = Clock::now();
@@ -282,11 +282,14 @@ double Median(const std::vector<double>& v) {
 BenchResult Run(const BenchOptions& options) {
     BenchResult result;
     const int warmup = std::max(options.warmup, kMinimumWarmup);
-    const int rounds = std::max(options.rounds, 1);
+    // Each round is cut in three, so that the sizes take turns often enough for a change of the
+    // machine's load to touch them alike.
+    const int rounds = std::max(options.rounds, 1) * 3;
+    const int steps = std::max(options.frames / 3, 1);
     std::vector<SizeSamples> sizes(std::size(kSizes));
     for (int round = 0; round < rounds; ++round) {
         for (size_t i = 0; i < sizes.size(); ++i) {
-            RunRound(FieldSize{kSizes[i]}, options, warmup, sizes[i]);
+            RunRound(FieldSize{kSizes[i]}, steps, warmup, sizes[i]);
         }
     }
     const SizeSamples& small = sizes.front();
@@ -328,9 +331,9 @@ BenchResult Run(const BenchOptions& options) {
                                     std::to_string(s.eventSteps) + " with events, " +
                                     std::to_string(s.layouts) + " re-layouts"});
     }
-    result.notes.push_back(
-        {"steps", std::to_string(rounds) + " rounds of each size: " + std::to_string(warmup) +
-                      " warm-up, " + std::to_string(options.frames) + " measured"});
+    result.notes.push_back({"steps", std::to_string(rounds) +
+                                         " turns of each size: " + std::to_string(warmup) +
+                                         " warm-up, " + std::to_string(steps) + " measured"});
     return result;
 }
 
