@@ -74,9 +74,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     const Vector3 worldPosition = position();
     std::unique_ptr<GameObject> self;
+    const int activeSelf = _owner._activeSelf ? 1 : 0;
     if (_parent != nullptr) {
         self = TakeOwned(_parent->_owner._ownedChildren, &_owner);
         std::erase(_parent->_children, this);
+        _parent->_activeChildCount -= activeSelf;
     } else {
         self = TakeOwned(State().ownedRoots, &_owner);
         Scene::RemoveRoot(&_owner);
@@ -85,6 +87,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent != nullptr) {
         newParent->_owner._ownedChildren.push_back(std::move(self));
         newParent->_children.push_back(this);
+        newParent->_activeChildCount += activeSelf;
     } else {
         State().ownedRoots.push_back(std::move(self));
         Scene::AddRoot(&_owner);
@@ -166,6 +169,7 @@ void GameObject::Destroy(GameObject* object) {
     Transform* parent = object->_transform._parent;
     if (parent != nullptr) {
         std::erase(parent->_children, &object->_transform);
+        parent->_activeChildCount -= object->_activeSelf ? 1 : 0;
         TakeOwned(parent->_owner._ownedChildren, object);  // destroyed here
     } else {
         Scene::RemoveRoot(object);
@@ -178,6 +182,9 @@ void GameObject::SetActive(bool active) {
         return;
     }
     _activeSelf = active;
+    if (Transform* parent = _transform._parent) {
+        parent->_activeChildCount += active ? 1 : -1;
+    }
     RefreshActiveInHierarchy();
 }
 

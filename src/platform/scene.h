@@ -79,6 +79,9 @@ public:
     void SetParent(Transform* newParent, bool worldPositionStays = false);
     const std::vector<Transform*>& children() const { return _children; }
     int childCount() const { return static_cast<int>(_children.size()); }
+    // The children whose own active flag is on: none for a pool's objects on stand-by, whose
+    // children a walk of the active hierarchy can then pass over at once.
+    int activeChildCount() const { return _activeChildCount; }
     Transform* GetChild(int index) const { return _children[static_cast<size_t>(index)]; }
     Transform* Find(const std::string& childName) const;
 
@@ -100,6 +103,7 @@ private:
     GameObject& _owner;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    int _activeChildCount = 0;
 };
 
 class GameObject {

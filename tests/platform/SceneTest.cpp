@@ -103,6 +103,30 @@ TEST_F(SceneTest, ActivityInTheHierarchyFollowsEverySwitchAndMove) {
     EXPECT_TRUE(hidden->AddComponent<ActivityLog>()->heard.empty());  // nothing to hear yet
 }
 
+TEST_F(SceneTest, AnObjectCountsItsChildrenWhoseOwnFlagIsOn) {
+    GameObject* pool = GameObject::Create("Pool");
+    GameObject* other = GameObject::Create("Other");
+    GameObject* a = GameObject::Create("A", &pool->transform());
+    GameObject* b = GameObject::Create("B", &pool->transform());
+    const auto counts = [&] {
+        return std::vector<int>{pool->transform().activeChildCount(),
+                                other->transform().activeChildCount()};
+    };
+    EXPECT_EQ(counts(), (std::vector<int>{2, 0}));
+    a->SetActive(false);
+    a->SetActive(false);
+    EXPECT_EQ(counts(), (std::vector<int>{1, 0}));
+    pool->SetActive(false);  // the children's own flags are what count
+    EXPECT_EQ(counts(), (std::vector<int>{1, 0}));
+    b->transform().SetParent(&other->transform());
+    a->transform().SetParent(&other->transform());
+    EXPECT_EQ(counts(), (std::vector<int>{0, 1}));
+    a->SetActive(true);
+    EXPECT_EQ(counts(), (std::vector<int>{0, 2}));
+    GameObject::Destroy(b);
+    EXPECT_EQ(counts(), (std::vector<int>{0, 1}));
+}
+
 TEST_F(SceneTest, FindObjectOfTypeSearchesEveryRootAndChild) {
     GameObject* a = GameObject::Create("A");
     GameObject* b = GameObject::Create("B", &a->transform());
