@@ -132,10 +132,7 @@ void HostLoop::RunUpdates() {
     RoutineRunner::Tick();
     ForEachBehaviour([](Behaviour& b) { b.LateUpdate(); });
     if (_platform.Draws()) {
-        const float now = Time::time();
-        for (TrailRenderer* trail : RenderRegistry::Trails()) {
-            trail->Sample(now);
-        }
+        RenderRegistry::SampleTrails(Time::time());
     }
 }
 

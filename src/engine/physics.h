@@ -9,8 +9,9 @@
 // Order of delivery: the step's new contacts are sorted by the creation index of their older
 // trigger, then of the younger one; for each contact the older trigger's callback runs first,
 // then the younger one's. Circles overlap when the distance between their world centres (x, y)
-// is less than the sum of their world radii. The broad phase is a sweep along x over triggers
-// kept sorted between steps, so a crowded field costs little more than the pairs that touch.
+// is less than the sum of their world radii. The broad phase sweeps columns as wide as the
+// largest circle along y, so a crowded field costs little more than its triggers and the pairs
+// that touch, however they stand; the pass walks only the triggers on active objects.
 #pragma once
 
 #include <functional>
@@ -42,8 +43,15 @@ public:
     bool takesPart() const { return enabled && gameObject().activeInHierarchy(); }
     int creationIndex() const { return _creationIndex; }
 
+protected:
+    void OnActiveInHierarchyChanged(bool active) override;
+
 private:
+    friend struct Physics;  // the pass keeps its list of triggers in the order it swept them
+    void LeaveField();
+
     int _creationIndex;
+    int _onFieldAt = -1;  // place in the list of triggers on active objects, or -1
 };
 
 struct Physics {

@@ -8,6 +8,7 @@ namespace {
 struct Registry {
     std::vector<Renderer*> renderers;
     std::vector<TrailRenderer*> trails;
+    std::vector<TrailRenderer*> sampled;  // in no particular order: each sample is the trail's own
     std::vector<Camera*> cameras;
     uint64_t nextOrder = 0;
 };
@@ -96,7 +97,30 @@ TrailRenderer::TrailRenderer() {
     State().trails.push_back(this);
 }
 TrailRenderer::~TrailRenderer() {
+    StopSampling();
     std::erase(State().trails, this);
+}
+
+void TrailRenderer::OnActiveInHierarchyChanged(bool active) {
+    if (active && _sampledAt < 0) {
+        std::vector<TrailRenderer*>& sampled = State().sampled;
+        _sampledAt = static_cast<int>(sampled.size());
+        sampled.push_back(this);
+    } else if (!active && _count == 0) {
+        StopSampling();
+    }
+}
+
+void TrailRenderer::StopSampling() {
+    if (_sampledAt < 0) {
+        return;
+    }
+    std::vector<TrailRenderer*>& sampled = State().sampled;
+    TrailRenderer* last = sampled.back();
+    sampled[static_cast<size_t>(_sampledAt)] = last;
+    last->_sampledAt = _sampledAt;
+    sampled.pop_back();
+    _sampledAt = -1;
 }
 
 void TrailRenderer::SetTime(float seconds) {
@@ -189,4 +213,17 @@ const std::vector<Renderer*>& RenderRegistry::Renderers() {
 }
 const std::vector<TrailRenderer*>& RenderRegistry::Trails() {
     return State().trails;
+}
+
+void RenderRegistry::SampleTrails(float now) {
+    std::vector<TrailRenderer*>& sampled = State().sampled;
+    for (size_t i = 0; i < sampled.size();) {
+        TrailRenderer* trail = sampled[i];
+        trail->Sample(now);
+        if (trail->gameObject().activeInHierarchy() || trail->_count > 0) {
+            ++i;
+        } else {
+            trail->StopSampling();  // the last trail moves into place i
+        }
+    }
 }

@@ -141,10 +141,17 @@ public:
     // The head point that follows the object between samples.
     Vector3 currentPosition() const { return transform().position(); }
 
+protected:
+    void OnActiveInHierarchyChanged(bool active) override;
+
 private:
+    friend struct RenderRegistry;
+    void StopSampling();
+
     std::array<Point, kCapacity> _points{};
     int _head = 0;
     int _count = 0;
+    int _sampledAt = -1;  // place in the list of trails the host samples, or -1
 };
 
 enum class TextAnchor {
@@ -203,4 +210,8 @@ public:
 struct RenderRegistry {
     static const std::vector<Renderer*>& Renderers();
     static const std::vector<TrailRenderer*>& Trails();
+    // Host use: samples every trail on an object active in the hierarchy, and every other one
+    // until its last point has expired; a trail with neither is not visited, as a sample would
+    // not change it.
+    static void SampleTrails(float now);
 };

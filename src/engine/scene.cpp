@@ -74,9 +74,11 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     const Vector3 worldPosition = position();
     std::unique_ptr<GameObject> self;
+    const int activeSelf = _owner._activeSelf ? 1 : 0;
     if (_parent != nullptr) {
         self = TakeOwned(_parent->_owner._ownedChildren, &_owner);
         std::erase(_parent->_children, this);
+        _parent->_activeChildCount -= activeSelf;
     } else {
         self = TakeOwned(State().ownedRoots, &_owner);
         Scene::RemoveRoot(&_owner);
@@ -85,6 +87,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent != nullptr) {
         newParent->_owner._ownedChildren.push_back(std::move(self));
         newParent->_children.push_back(this);
+        newParent->_activeChildCount += activeSelf;
     } else {
         State().ownedRoots.push_back(std::move(self));
         Scene::AddRoot(&_owner);
@@ -92,6 +95,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (worldPositionStays) {
         SetPosition(worldPosition);
     }
+    _owner.RefreshActiveInHierarchy();
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
@@ -165,6 +169,7 @@ void GameObject::Destroy(GameObject* object) {
     Transform* parent = object->_transform._parent;
     if (parent != nullptr) {
         std::erase(parent->_children, &object->_transform);
+        parent->_activeChildCount -= object->_activeSelf ? 1 : 0;
         TakeOwned(parent->_owner._ownedChildren, object);  // destroyed here
     } else {
         Scene::RemoveRoot(object);
@@ -172,19 +177,39 @@ void GameObject::Destroy(GameObject* object) {
     }
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o != nullptr;
-         o = o->_transform._parent ? &o->_transform._parent->_owner : nullptr) {
-        if (!o->_activeSelf) {
-            return false;
-        }
+void GameObject::SetActive(bool active) {
+    if (active == _activeSelf) {
+        return;
     }
-    return true;
+    _activeSelf = active;
+    if (Transform* parent = _transform._parent) {
+        parent->_activeChildCount += active ? 1 : -1;
+    }
+    RefreshActiveInHierarchy();
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = _transform._parent;
+    const bool active = _activeSelf && (parent == nullptr || parent->_owner._activeInHierarchy);
+    if (active == _activeInHierarchy) {
+        return;  // nor can any descendant's have changed
+    }
+    _activeInHierarchy = active;
+    for (const auto& component : _components) {
+        component->OnActiveInHierarchyChanged(active);
+    }
+    for (Transform* child : _transform._children) {
+        child->_owner.RefreshActiveInHierarchy();
+    }
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     component->_gameObjectRef = this;
+    Component* added = component.get();
     _components.push_back(std::move(component));
+    if (_activeInHierarchy) {
+        added->OnActiveInHierarchyChanged(true);
+    }
 }
 
 GameObject* Instantiate(const Prefab& prefab, Transform* parent) {

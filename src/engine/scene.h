@@ -4,6 +4,11 @@
 // Objects are owned by the scene (roots) or by their parent; pointers to them stay valid
 // until they are destroyed, which play never does (pools reuse objects). Behaviours are
 // called in the order they were added, only while their object is active in the hierarchy.
+//
+// Whether an object is active in the hierarchy is kept on the object and brought up to date
+// when it or an ancestor is switched on or off or moved to another parent, so the check costs
+// nothing; components that the host walks every step (triggers, trails) hear of the change and
+// keep lists of their own, so a pool's thousands of objects on stand-by are never visited.
 #pragma once
 
 #include <functional>
@@ -21,6 +26,12 @@ public:
     virtual ~Component() = default;
     GameObject& gameObject() const { return *_gameObjectRef; }
     Transform& transform() const;
+
+protected:
+    // The object became active in the hierarchy (true) or stopped being so; also called with
+    // true when the component is added to an object that is active. For the host's own
+    // registries: it must not change the hierarchy.
+    virtual void OnActiveInHierarchyChanged(bool /*active*/) {}
 
 private:
     friend class GameObject;
@@ -68,6 +79,9 @@ public:
     void SetParent(Transform* newParent, bool worldPositionStays = false);
     const std::vector<Transform*>& children() const { return _children; }
     int childCount() const { return static_cast<int>(_children.size()); }
+    // The children whose own active flag is on: none for a pool's objects on stand-by, whose
+    // children a walk of the active hierarchy can then pass over at once.
+    int activeChildCount() const { return _activeChildCount; }
     Transform* GetChild(int index) const { return _children[static_cast<size_t>(index)]; }
     Transform* Find(const std::string& childName) const;
 
@@ -89,6 +103,7 @@ private:
     GameObject& _owner;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    int _activeChildCount = 0;
 };
 
 class GameObject {
@@ -109,8 +124,9 @@ public:
     const Transform& transform() const { return _transform; }
 
     bool activeSelf() const { return _activeSelf; }
-    bool activeInHierarchy() const;
-    void SetActive(bool active) { _activeSelf = active; }
+    // Active itself and every ancestor active.
+    bool activeInHierarchy() const { return _activeInHierarchy; }
+    void SetActive(bool active);
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
@@ -148,11 +164,15 @@ public:
 private:
     explicit GameObject(std::string objectName);
     void Attach(std::unique_ptr<Component> component);
+    // Recomputes activeInHierarchy from the own flag and the parent's; where it changed, tells
+    // the components and goes on into the children.
+    void RefreshActiveInHierarchy();
     friend class Transform;
     friend class Scene;
 
     Transform _transform;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;  // a new object is an active root
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _ownedChildren;
 };

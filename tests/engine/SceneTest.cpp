@@ -1,6 +1,8 @@
 // The scene graph and the renderers' material sharing.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
 #include "engine/render.h"
 #include "engine/scene.h"
 #include "engine/time.h"
@@ -46,6 +48,82 @@ TEST_F(SceneTest, AnInactiveParentHidesItsWholeSubtree) {
     parent->SetActive(false);
     EXPECT_TRUE(child->activeSelf());
     EXPECT_FALSE(child->activeInHierarchy());
+}
+
+// Hears of its object coming on and going off, as the host's registries do.
+class ActivityLog : public Component {
+public:
+    std::vector<bool> heard;
+
+protected:
+    void OnActiveInHierarchyChanged(bool active) override { heard.push_back(active); }
+};
+
+TEST_F(SceneTest, ActivityInTheHierarchyFollowsEverySwitchAndMove) {
+    GameObject* root = GameObject::Create("Root");
+    GameObject* parent = GameObject::Create("Parent", &root->transform());
+    GameObject* child = GameObject::Create("Child", &parent->transform());
+    GameObject* elsewhere = GameObject::Create("Elsewhere");
+    auto* log = child->AddComponent<ActivityLog>();
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool active;
+    };
+    const std::vector<Case> cases = {
+        {"the root goes off", [&] { root->SetActive(false); }, false},
+        {"the child goes off under an inactive root", [&] { child->SetActive(false); }, false},
+        {"the root comes back, the child is still off", [&] { root->SetActive(true); }, false},
+        {"the child comes back", [&] { child->SetActive(true); }, true},
+        {"switching on what is on changes nothing", [&] { parent->SetActive(true); }, true},
+        {"the parent moves under an inactive root",
+         [&] {
+             elsewhere->SetActive(false);
+             parent->transform().SetParent(&elsewhere->transform());
+         },
+         false},
+        {"the child moves out to be a root", [&] { child->transform().SetParent(nullptr); }, true},
+        {"the child moves back under the inactive one",
+         [&] { child->transform().SetParent(&parent->transform()); }, false},
+        {"the inactive root comes on", [&] { elsewhere->SetActive(true); }, true},
+    };
+    std::vector<bool> heard{true};  // added to an active object
+    for (const Case& c : cases) {
+        const bool before = child->activeInHierarchy();
+        c.apply();
+        EXPECT_EQ(child->activeInHierarchy(), c.active) << c.change;
+        if (c.active != before) {
+            heard.push_back(c.active);
+        }
+        EXPECT_EQ(log->heard, heard) << c.change;
+    }
+    GameObject* hidden = GameObject::Create("Hidden", &child->transform());
+    hidden->SetActive(false);
+    EXPECT_TRUE(hidden->AddComponent<ActivityLog>()->heard.empty());  // nothing to hear yet
+}
+
+TEST_F(SceneTest, AnObjectCountsItsChildrenWhoseOwnFlagIsOn) {
+    GameObject* pool = GameObject::Create("Pool");
+    GameObject* other = GameObject::Create("Other");
+    GameObject* a = GameObject::Create("A", &pool->transform());
+    GameObject* b = GameObject::Create("B", &pool->transform());
+    const auto counts = [&] {
+        return std::vector<int>{pool->transform().activeChildCount(),
+                                other->transform().activeChildCount()};
+    };
+    EXPECT_EQ(counts(), (std::vector<int>{2, 0}));
+    a->SetActive(false);
+    a->SetActive(false);
+    EXPECT_EQ(counts(), (std::vector<int>{1, 0}));
+    pool->SetActive(false);  // the children's own flags are what count
+    EXPECT_EQ(counts(), (std::vector<int>{1, 0}));
+    b->transform().SetParent(&other->transform());
+    a->transform().SetParent(&other->transform());
+    EXPECT_EQ(counts(), (std::vector<int>{0, 1}));
+    a->SetActive(true);
+    EXPECT_EQ(counts(), (std::vector<int>{0, 2}));
+    GameObject::Destroy(b);
+    EXPECT_EQ(counts(), (std::vector<int>{0, 1}));
 }
 
 TEST_F(SceneTest, FindObjectOfTypeSearchesEveryRootAndChild) {
@@ -105,6 +183,28 @@ TEST_F(SceneTest, TrailPointsExpireAfterTheirTime) {
     EXPECT_FLOAT_EQ(trail->point(0).position.x, 1.0f);
     trail->SetTime(0.0f);
     EXPECT_EQ(trail->pointCount(), 0);
+}
+
+// The host samples only trails on active objects and those still holding points: a trail
+// switched off keeps ageing until its last point has gone, and samples again once back on.
+TEST_F(SceneTest, ATrailSwitchedOffStillLetsItsPointsExpire) {
+    GameObject* object = GameObject::Create("Ball");
+    auto* trail = object->AddComponent<TrailRenderer>();
+    trail->time = 1.0f;
+    trail->minVertexDistance = 0.0f;
+    RenderRegistry::SampleTrails(0.0f);
+    RenderRegistry::SampleTrails(0.5f);
+    object->SetActive(false);
+    RenderRegistry::SampleTrails(0.75f);
+    EXPECT_EQ(trail->pointCount(), 2);  // nothing new while off
+    RenderRegistry::SampleTrails(1.0f);
+    EXPECT_EQ(trail->pointCount(), 1);
+    RenderRegistry::SampleTrails(1.5f);
+    EXPECT_EQ(trail->pointCount(), 0);
+    object->SetActive(true);
+    RenderRegistry::SampleTrails(2.0f);
+    EXPECT_EQ(trail->pointCount(), 1);
+    EXPECT_FLOAT_EQ(trail->point(0).birth, 2.0f);
 }
 
 TEST_F(SceneTest, ScreenToWorldUsesTheBottomLeftOrigin) {

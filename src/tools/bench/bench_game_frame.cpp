@@ -10,14 +10,17 @@
 // seconds, as a relaunch would; the first frames after each continue are timed apart.
 //
 // game.frame times the host loop's game work (events, fixed steps, per-frame update, routines,
-// late update, trail samples), rendering excluded. A frame is an event frame when anything
-// happened on the field: a take or a merge (a chain's balls changed, or merge flights are in
-// the air), a death, a spawn (or its activation running), a sound, a change of score, level,
-// state or travel, or a write of the snapshot file. Allocations are reported for the other
-// frames. game.frame.render adds drawing through the real renderer into a window of the size
-// the game would open (its OpenGL driver, vsync off) and times whole frames; it needs a display.
-// Beside the clear-and-present floor it shows where a present goes, in a pass of its own: the
-// driver taking the frame's commands, drawing them, and showing the frame.
+// late update, trail samples), rendering excluded. It also launches the game on a stored game
+// of 480 chains, whose first frames fill the object pools with far more balls than a field
+// ever shows at once, and then measures the same continues of the sixty-chain game: the live
+// field is the same, only the pools' high-water mark differs, and the work should not follow it. A
+// frame is an event frame when anything happened on the field: a take or a merge (a chain's balls
+// changed, or merge flights are in the air), a death, a spawn (or its activation running), a sound,
+// a change of score, level, state or travel, or a write of the snapshot file. Allocations are
+// reported for the other frames. game.frame.render adds drawing through the real renderer into a
+// window of the size the game would open (its OpenGL driver, vsync off) and times whole frames; it
+// needs a display. Beside the clear-and-present floor it shows where a present goes, in a pass of
+// its own: the driver taking the frame's commands, drawing them, and showing the frame.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -37,10 +40,12 @@
 #include "engine/routine.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "game/Ball.h"
 #include "game/BallMergeDirector.h"
 #include "game/BallOwner.h"
 #include "game/InGame_Imp.h"
 #include "game/PlayManager.h"
+#include "look/ObjectPool.h"
 #include "persistence/SaveData_PlayStatus.h"
 #include "persistence/SaveFile.h"
 #include "persistence/UserData.h"
@@ -62,6 +67,8 @@ using Clock = std::chrono::steady_clock;
 constexpr uint64_t kSeed = 16;
 constexpr int kLevel = 16;
 constexpr int kChains = 60;
+// The stored game that fills the pools before the same sixty-chain field is measured.
+constexpr int kPoolingChains = 480;
 // The stored chains stand crowded where the snapshot put them; the first seconds of play take
 // and merge a lot and grow the pools once. The warm-up runs past that.
 constexpr int kMinimumWarmup = 600;
@@ -143,8 +150,8 @@ void PlaceResting(BallOwnerData& player) {
     });
 }
 
-std::shared_ptr<PlayStatus> FieldSnapshot() {
-    std::shared_ptr<PlayStatus> status = SaveSamples::Snapshot(kLevel, kChains);
+std::shared_ptr<PlayStatus> FieldSnapshot(int chains = kChains) {
+    std::shared_ptr<PlayStatus> status = SaveSamples::Snapshot(kLevel, chains);
     PlaceResting(*status->_playerData);
     std::vector<std::vector<BallOwnerData*>> tracks(6);  // by TrackIndex
     for (const std::shared_ptr<BallOwnerData>& chain : status->_enemyData_List) {
@@ -158,10 +165,10 @@ std::shared_ptr<PlayStatus> FieldSnapshot() {
     return status;
 }
 
-bool WriteSaves(const std::string& directory) {
+bool WriteSaves(const std::string& directory, int chains) {
     SaveData_PlayStatus play;
-    play._playStatus = FieldSnapshot();
-    return SaveSamples::WriteAll(directory, kLevel, kChains) &&
+    play._playStatus = FieldSnapshot(chains);
+    return SaveSamples::WriteAll(directory, kLevel, chains) &&
            SaveFile::Store(directory + "/p", play);
 }
 
@@ -184,9 +191,12 @@ struct FieldSignature {
 
 class GameRig : private HostPlatform {
 public:
-    // Draws into `window` when given one; otherwise the frame has no rendering at all.
-    explicit GameRig(BenchWindow* window)
-        : _directory(TemporaryDirectory::Create("plimbo-bench-game-")),
+    // Draws into `window` when given one; otherwise the frame has no rendering at all. The game
+    // launches into a stored game of `launchChains` chains; every continue after that is of
+    // the sixty-chain one.
+    explicit GameRig(BenchWindow* window, int launchChains = kChains)
+        : _launchChains(launchChains),
+          _directory(TemporaryDirectory::Create("plimbo-bench-game-")),
           _host(_system),
           _audio(_host.clock()),
           _loop(static_cast<HostPlatform&>(*this)),
@@ -205,7 +215,7 @@ public:
     }
 
     bool Open(std::string& error) {
-        if (!_directory || !WriteSaves(_directory->path())) {
+        if (!_directory || !WriteSaves(_directory->path(), _launchChains)) {
             error = "cannot write the level-16 save files into a temporary directory";
             return false;
         }
@@ -263,6 +273,12 @@ public:
             n += chain->_ball_List.size();
         }
         return n;
+    }
+    // The balls the pool has made so far: those on the field and those on stand-by.
+    size_t ballsMade() const {
+        const auto waiting = ObjectPool::_objectList_ByType_Dic.find(typeid(Ball));
+        return balls() +
+               (waiting != ObjectPool::_objectList_ByType_Dic.end() ? waiting->second.size() : 0);
     }
 
     FieldSignature Signature() const {
@@ -335,6 +351,7 @@ private:
         }
     }
 
+    int _launchChains;
     std::optional<TemporaryDirectory> _directory;
     std::string _snapshotPath;
     HeadlessSystem _system;  // 1080 x 1920, the desktop's logical screen
@@ -368,6 +385,25 @@ struct FrameSamples {
     std::vector<double> chains;  // on the field, after each frame
     std::vector<double> balls;
     bool stayedInPlay = true;
+    size_t ballsMade = 0;  // by the pool, at the end
+
+    // Another run's frames after these.
+    void Append(const FrameSamples& more) {
+        for (auto series :
+             {&FrameSamples::work, &FrameSamples::frame, &FrameSamples::draw, &FrameSamples::quiet,
+              &FrameSamples::quietFrame, &FrameSamples::crowded, &FrameSamples::crowdedChains,
+              &FrameSamples::chains, &FrameSamples::balls}) {
+            (this->*series)
+                .insert((this->*series).end(), (more.*series).begin(), (more.*series).end());
+        }
+        quietAllocations += more.quietAllocations;
+        eventAllocations += more.eventAllocations;
+        quietAllocatingFrames += more.quietAllocatingFrames;
+        eventFrames += more.eventFrames;
+        episodes += more.episodes;
+        stayedInPlay = stayedInPlay && more.stayedInPlay;
+        ballsMade = std::max(ballsMade, more.ballsMade);
+    }
 };
 
 // One frame, filed as quiet or as an event frame by what changed on the field around it.
@@ -416,6 +452,7 @@ FrameSamples Measure(GameRig& rig, const BenchOptions& options) {
             Record(rig, before, s);
         }
     }
+    s.ballsMade = rig.ballsMade();
     return s;
 }
 
@@ -446,16 +483,37 @@ std::vector<std::pair<std::string, std::string>> FieldNotes(const FrameSamples& 
             {"in play", s.stayedInPlay ? "throughout" : "no: the game ended while measuring"}};
 }
 
+// The frames of a rig that launches into a stored game of `launchChains` chains.
+bool MeasureLaunch(int launchChains, const BenchOptions& options, FrameSamples& into,
+                   std::string& error) {
+    GameRig rig(nullptr, launchChains);
+    if (!rig.Open(error)) {
+        return false;
+    }
+    into.Append(Measure(rig, options));
+    return true;
+}
+
+double Ratio(double a, double b) {
+    return b > 0.0 ? a / b : 0.0;
+}
+
 BenchResult RunWork(const BenchOptions& options) {
     BenchResult result;
-    GameRig rig(nullptr);
-    if (!rig.Open(result.error)) {
-        result.ok = false;
-        return result;
+    // Rounds alternate the two launches, so that a drift of the machine's load touches both.
+    FrameSamples s;
+    FrameSamples pooled;
+    for (int round = 0; round < std::max(options.rounds, 1); ++round) {
+        if (!MeasureLaunch(kChains, options, s, result.error) ||
+            !MeasureLaunch(kPoolingChains, options, pooled, result.error)) {
+            result.ok = false;
+            return result;
+        }
     }
-    const FrameSamples s = Measure(rig, options);
     const SampleStats work = SampleStats::Of(s.work);
     const SampleStats quiet = SampleStats::Of(s.quiet);
+    const double pooledMedian = SampleStats::Of(pooled.work).median;
+    const double pooledQuiet = SampleStats::Of(pooled.quiet).median;
     result.metrics = {
         {"median", work.median, "ms per frame (game work)"},
         {"p99", work.p99, "ms per frame (game work)"},
@@ -470,9 +528,27 @@ BenchResult RunWork(const BenchOptions& options) {
         {"median_crowded", SampleStats::Of(s.crowded).median,
          "ms per frame, first frames after a continue (not in median)"},
         {"chains_median", SampleStats::Of(s.chains).median, "chains on the field"},
+        {"median_pooled", pooledMedian,
+         "ms per frame (game work), the same field after a launch on " +
+             std::to_string(kPoolingChains) + " chains"},
+        {"median_quiet_pooled", pooledQuiet, "ms per frame without events, likewise"},
+        {"allocations_quiet_pooled", PerFrame(pooled.quietAllocations, pooled.quiet.size()),
+         "per frame without events, likewise"},
+        {"chains_median_pooled", SampleStats::Of(pooled.chains).median, "chains on the field"},
+        {"pooled_ratio", Ratio(pooledMedian, work.median),
+         "median_pooled / median: work beside the pools' high-water mark"},
+        {"pooled_ratio_quiet", Ratio(pooledQuiet, quiet.median),
+         "median_quiet_pooled / median_quiet"},
     };
-    result.targets = {{"allocations_quiet", 0.0}};
+    result.targets = {{"allocations_quiet", 0.0}, {"pooled_ratio", 1.2}};
     result.notes = FieldNotes(s);
+    result.notes.push_back(
+        {"pools", std::to_string(s.ballsMade) + " balls made after a launch on " +
+                      std::to_string(kChains) + " chains, " + std::to_string(pooled.ballsMade) +
+                      " after one on " + std::to_string(kPoolingChains)});
+    result.notes.push_back(
+        {"pooled field", "balls " + Spread(pooled.balls) + ", chains " + Spread(pooled.chains) +
+                             " over " + std::to_string(pooled.work.size()) + " measured frames"});
     return result;
 }
 
@@ -546,10 +622,6 @@ double MedianOf(const std::vector<PresentStages>& stages, double PresentStages::
         ms.push_back(s.*stage);
     }
     return SampleStats::Of(std::move(ms)).median;
-}
-
-double Ratio(double a, double b) {
-    return b > 0.0 ? a / b : 0.0;
 }
 
 BenchResult RunRender(const BenchOptions& options) {
@@ -628,7 +700,7 @@ BenchResult RunRender(const BenchOptions& options) {
 const bool registeredWork = BenchRegistry::Add(
     {"game.frame",
      "the real game's work per frame (fixed steps, update, late update; no rendering) on a "
-     "continued level-16 field of 60 chains",
+     "continued level-16 field of 60 chains, also after a launch on 480 that filled the pools",
      RunWork});
 const bool registeredRender = BenchRegistry::Add(
     {"game.frame.render",

@@ -46,6 +46,9 @@ void DrawList::GatherObject(const GameObject& object, const Matrix4x4& world, fl
             GatherRenderer(*renderer, world, now);
         }
     }
+    if (object.transform().activeChildCount() == 0) {
+        return;  // a pool's objects on stand-by, say: thousands of them, none to draw
+    }
     for (const Transform* child : object.transform().children()) {
         if (child->gameObject().activeSelf()) {
             GatherObject(child->gameObject(), world * LocalMatrix(*child), now);
