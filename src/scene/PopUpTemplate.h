@@ -8,7 +8,7 @@ class PopUpController_Imp;
 
 // "PopUpController" under `guiRoot`: the dimmer "_alphaScreen" (a black touch shield above
 // every screen), and the panels "PopUp_Quit", "PopUp_Pause", "PopUp_Settings",
-// "PopUp_RequestRating" and "PopUp_RequestFacebook", every widget's and button's object named after
-// its field. The how-to-play pop-up is left unset for the caller; Initialize is left to the GUI
-// controller.
+// "PopUp_RequestRating" and "PopUp_RequestFacebook", every widget's and button's object named
+// after its field. The how-to-play pop-up is left unset for the caller; Initialize is left to
+// the GUI controller.
 PopUpController_Imp* BuildPopUps(Transform* guiRoot);
