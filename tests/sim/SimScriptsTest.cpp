@@ -49,6 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptCase{"game_over_screen", 0, "", true},
                       ScriptCase{"back_to_title", 0, "", true},
                       ScriptCase{"interstitial", 0, "", true},
+                      ScriptCase{"settings_popup", 0, "", true},
                       // A player of thirteen games, asked nothing yet.
                       ScriptCase{"requests", 0, "", false,
                                  "--play-count 13 --requests-due --no-game"},
