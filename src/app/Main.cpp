@@ -13,11 +13,13 @@
 #include "look/ColorSet.h"
 #include "look/CurveHolder.h"
 #include "look/FontHolder.h"
+#include "look/Haptics.h"
 #include "look/MaterialHolder.h"
 #include "look/ObjectPool.h"
 #include "look/ObjectPool_GUI.h"
 #include "look/SoundPlayer.h"
 #include "persistence/AppConfig.h"
+#include "persistence/PlayerSettings.h"
 #include "persistence/UserData.h"
 #include "platform/system.h"
 #include "services/AdController.h"
@@ -76,10 +78,11 @@ void Main::Awake() {
     _thread_AdChance.Clear();
 }
 
-// Configuration, save data, ads, game services, sharing, crash reporting.
+// Configuration, save data and settings, ads, game services, sharing, crash reporting.
 void Main::InitializeServices() {
     AppConfig::Initialize();
     UserData::Initialize();
+    PlayerSettings::Initialize();
     AdController::_isCaptureMode = _isCaptureMode;
     AdController::Initialize();
     AdControllerByTDI::Initialize();
@@ -95,11 +98,13 @@ void Main::InitializeLook() {
     FontHolder::Initialize(language);
     TextSet::Initialize(language);
     ColorSet::Initialize();
+    ColorSet::Set_ColorBlindSafe(PlayerSettings::_ColorBlindSafe());
     CurveHolder::Initialize();
     MaterialHolder::Initialize();
     ObjectPool::Initialize();
     ObjectPool_GUI::Initialize();
     SoundPlayer::Initialize(UserData::_OnSound());
+    Haptics::Initialize(PlayerSettings::_Vibration());
 }
 
 // The fader, the GUI controller, then the in-game controller.

@@ -27,6 +27,7 @@ inline constexpr uint32_t Bit(int layer) {
 enum class Shader {
     FlatQuad,      // the whole square in the main color
     Disc,          // an anti-aliased disc inscribed in the square
+    RingedDisc,    // the disc with a darker ring inside its rim: a mark that needs no color
     SoftDisc,      // a disc whose edge fades out (shadows)
     Trail,         // vertex-colored strips (trail renderers)
     GradientQuad,  // opaque at the bottom edge (y = -0.5), clear at the top
@@ -192,6 +193,12 @@ public:
     uint32_t cullingMask = Layer::Bit(Layer::Default);
     float depth = 0.0f;  // cameras draw in increasing depth
     RenderTexture* targetTexture = nullptr;
+    // The picture may be taken from a little beside the view: moved by pictureOffset and with a
+    // half height of orthographicSize * pictureSizeScale. Touches and every mapping below keep
+    // to the view itself, so an effect the player turned down (reduced motion) changes only
+    // what is seen, never what the game does.
+    Vector3 pictureOffset;
+    float pictureSizeScale = 1.0f;
 
     // The main camera (the enabled one marked isMain), or nullptr.
     static Camera* main();

@@ -56,8 +56,14 @@ Color Ball::GetModelColor() {
     return _renderer_Model->material()->color;
 }
 
+// The own copy keeps the owner's shape too: a ring that comes or goes with a change of chain
+// or of the color set shows at once, not at the end of the blend.
 void Ball::SetModelColor(Color color) {
-    _renderer_Model->material()->color = color;
+    Material* own = _renderer_Model->material();
+    own->color = color;
+    if (const Material* end = GetEndMaterial()) {
+        own->shader = end->shader;
+    }
 }
 
 void Ball::Refresh_Scale() {

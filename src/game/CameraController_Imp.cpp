@@ -3,6 +3,7 @@
 #include "engine/log.h"
 #include "game/Calculator.h"
 #include "look/ColorSet.h"
+#include "persistence/PlayerSettings.h"
 
 namespace {
 constexpr float kMainFarClip = 1000.0f;
@@ -30,6 +31,7 @@ void CameraController_Imp::Initialize_Cameras() {
 
 void CameraController_Imp::Reset_Cameras() {
     _cameraPosition = kRestPosition;
+    _zoomEndWidth = 0.0f;
     SetRenderTexture(nullptr);
 }
 
@@ -49,6 +51,14 @@ void CameraController_Imp::SetTilt(Vector3 tilt) {
 void CameraController_Imp::UpdateCameras() {
     if (_mainCamera != nullptr) {
         _mainCamera->transform().localPosition = _cameraPosition + _tiltPosition;
+        ShowPicture();
     }
     _tiltPosition = Vector3::zero();
+}
+
+void CameraController_Imp::ShowPicture() {
+    const bool reduced = PlayerSettings::_ReducedMotion();
+    _mainCamera->pictureOffset = reduced ? -_tiltPosition : Vector3::zero();
+    const bool pastEnd = _zoomEndWidth > 0.0f && _currentWidth > _zoomEndWidth;
+    _mainCamera->pictureSizeScale = reduced && pastEnd ? _zoomEndWidth / _currentWidth : 1.0f;
 }

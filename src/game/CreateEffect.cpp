@@ -25,8 +25,12 @@ void CreateEffect::Initialize(MoveDirection dir) {
 void CreateEffect::Refresh(float effectScale, float alpha) {
     Place(effectScale);
     if (_renderer_Model != nullptr) {
-        // The band's own copy: the shared material also colors every other warning.
+        // The band's own copy: the shared material also colors every other warning. Its color
+        // is taken afresh, so a band follows a change of the color set at once.
         Material* own = _renderer_Model->material();
+        if (const Material* shared = _renderer_Model->sharedMaterial()) {
+            own->color = shared->color;
+        }
         own->color.a = alpha * kAlphaFactor;
     }
 }

@@ -8,6 +8,7 @@
 #include "game/PlayManager.h"
 #include "game/Swipe.h"
 #include "game/TouchInputRecognizer.h"
+#include "look/Haptics.h"
 
 namespace {
 // The camera through which taps reach the field: the controller's own, else the scene's.
@@ -61,6 +62,7 @@ void GameState_OnPlay::DelegateResponse_InputStart(const Swipe& swipe) {
     }
     manager._ballOwner_Player->ResetDistance();
     if (manager.Move_PlayerBall([this] { Callback_TurnEnd(); })) {
+        Haptics::Play_Move();
         InGame_Imp::Save(true);
     }
 }

@@ -13,6 +13,7 @@
 #include "game/InGame_Imp.h"
 #include "game/PlayManager.h"
 #include "game/Stage.h"
+#include "look/Haptics.h"
 #include "look/SoundPlayer_Imp.h"
 
 namespace {
@@ -139,6 +140,7 @@ void InGame_Imp::Callback_GameOver() {
 
 void InGame_Imp::GameOver_Instance() {
     SoundPlayer_Imp::Play_GameOver(1.0f);
+    Haptics::Play_GameOver();
     if (_cameras != nullptr) {
         _cameras->Tilt(kGameOverTiltStart, kGameOverTiltEnd, kGameOverDuration, nullptr);
         _cameras->SetGrayScale(0.0f, 1.0f, kGameOverDuration,

@@ -2,7 +2,8 @@
 // and the play manager makes the next boss at the new level), then the field zooms out over
 // three phases of 0.2 s of scaled time: the stage frame grows to its new scale, the camera
 // widens past its new width by a fifth, then settles on it. A phase's last advance lands on
-// the exact end value, because a lerp to 1 need not reproduce its end in float.
+// the exact end value, because a lerp to 1 need not reproduce its end in float. With reduced
+// motion the camera takes the same path and only its picture stops at the new width.
 #include <climits>
 
 #include "engine/time.h"
@@ -45,6 +46,9 @@ Task InGame_Imp::Thread_ChangeScale(float startCameraWidth, float endCameraWidth
         }
     };
     const auto setCameraWidth = [this](float width) { SetCameraWidth(width); };
+    if (_camInstance != nullptr) {
+        _camInstance->SetZoomEnd(endCameraWidth);
+    }
     Task phases[] = {
         Thread_Tween(startStageScale, endStageScale, CurveHolder::_AcceleratedRising(),
                      setStageScale),
@@ -57,6 +61,9 @@ Task InGame_Imp::Thread_ChangeScale(float startCameraWidth, float endCameraWidth
         while (phase.MoveNext()) {
             co_yield nullptr;
         }
+    }
+    if (_camInstance != nullptr) {
+        _camInstance->SetZoomEnd(0.0f);
     }
     if (_playManager != nullptr) {
         _playManager->Refresh_ShadowPosition();

@@ -9,6 +9,7 @@
 #include "look/CurveHolder.h"
 #include "look/MaterialHolder.h"
 #include "look/ObjectPool.h"
+#include "persistence/PlayerSettings.h"
 
 namespace {
 // A warning grows in and brightens for 0.3 s, then shrinks and fades for the rest of 1 s.
@@ -38,6 +39,17 @@ Envelope EnvelopeAt(float elapsed, const EasingCurve& rising, const EasingCurve&
     const float a =
         Sharpen(falling.Evaluate((elapsed - kGrowthTime) / (kEffectDuration - kGrowthTime)));
     return {Mathf::Lerp(kScaleTo, kScaleFrom, a), Mathf::Lerp(kAlphaTo, kAlphaFrom, a)};
+}
+
+// With reduced motion the band stands still at its full reach for the same second, fading in
+// and out briefly at its ends instead of sweeping and flashing.
+constexpr float kSteadyAlpha = 0.5f;
+constexpr float kSteadyFade = 0.1f;
+
+Envelope SteadyEnvelopeAt(float elapsed) {
+    const float in = elapsed / kSteadyFade;
+    const float out = (kEffectDuration - elapsed) / kSteadyFade;
+    return {kScaleTo, kSteadyAlpha * Mathf::Clamp01(std::min(in, out))};
 }
 
 struct LineLayout {
@@ -114,7 +126,9 @@ Task Stage::Thread_CreateEffect(CreateEffect* effect) {
     const EasingCurve falling = CurveHolder::_AcceleratedRising();
     float elapsed = 0.0f;
     for (;;) {
-        const Envelope now = EnvelopeAt(elapsed, rising, falling);
+        const Envelope now = PlayerSettings::_ReducedMotion()
+                                 ? SteadyEnvelopeAt(elapsed)
+                                 : EnvelopeAt(elapsed, rising, falling);
         effect->Refresh(now.scale, now.alpha);
         co_yield nullptr;
         elapsed += Time::deltaTime();

@@ -18,5 +18,11 @@ void MaterialHolder::Initialize() {
     _instance->Initialize_Instance();
 }
 
+void MaterialHolder::Refresh() {
+    if (_instance != nullptr) {
+        _instance->Initialize_Instance();
+    }
+}
+
 const bool MaterialHolder::_startStateRegistered =
     StartState::Keep(_instance) && StartState::Keep(materials);

@@ -11,6 +11,9 @@ class MaterialHolder : public Component {
 public:
     // Finds the holder in the scene and lets it build the materials. Needs the colors.
     static void Initialize();
+    // Builds the materials again, in place, from the colors of the moment: every renderer that
+    // shares one shows the change in the next picture.
+    static void Refresh();
 
     ~MaterialHolder() override;
     virtual void Initialize_Instance() = 0;

@@ -10,9 +10,9 @@ const MaterialHolder_Imp::Row MaterialHolder_Imp::rows[] = {
     {"_Material_Player", &Materials::_Material_Player, &MaterialHolder_Imp::_source_Circle_RGB,
      &ColorSet::_Color_Player},
     {"_Material_Enemy", &Materials::_Material_Enemy, &MaterialHolder_Imp::_source_Circle_RGB,
-     &ColorSet::_Color_Enemy},
+     &ColorSet::_Color_Enemy, &MaterialHolder_Imp::_source_RingedCircle_RGB},
     {"_Material_Boss", &Materials::_Material_Boss, &MaterialHolder_Imp::_source_Circle_RGB,
-     &ColorSet::_Color_Boss},
+     &ColorSet::_Color_Boss, &MaterialHolder_Imp::_source_RingedCircle_RGB},
     {"_Material_PickUp", &Materials::_Material_PickUp, &MaterialHolder_Imp::_source_Circle_RGB,
      &ColorSet::_Color_PickUp},
     {"_Material_Trail_Player", &Materials::_Material_Trail_Player,
@@ -41,9 +41,10 @@ MaterialHolder_Imp::~MaterialHolder_Imp() {
 
 void MaterialHolder_Imp::Initialize_Instance() {
     _instance = this;
+    const bool safe = ColorSet::_IsColorBlindSafe();
     for (const Row& row : rows) {
         Material& made = materials.*row.target;
-        made = this->*row.source;
+        made = this->*(safe && row.safeSource != nullptr ? row.safeSource : row.source);
         made.name = row.name;
         made.color = row.color();
     }

@@ -1,6 +1,7 @@
 // Device and operating-system services: language, platform, screen, sleep, links, quit, the
-// data directories and file access. Backends install a SystemBackend; the file functions are
-// plain POSIX and shared by every backend.
+// vibration motor, the reduced-motion preference, the data directories and file access.
+// Backends install a SystemBackend; the file functions are plain POSIX and shared by every
+// backend.
 #pragma once
 
 #include <cstddef>
@@ -44,6 +45,12 @@ public:
     // The local wall clock (see System::LocalClockTicks); the real one unless a backend
     // keeps time of its own.
     virtual int64_t LocalClockTicks() const;
+    // Whether the device has a vibration motor the game may use (a phone); a desktop has none.
+    virtual bool HasVibrator() const { return false; }
+    // One vibration of about `milliseconds`; nothing where there is no motor.
+    virtual void Vibrate(int /*milliseconds*/) {}
+    // The player asked the system for less motion on screen (an accessibility setting).
+    virtual bool PrefersReducedMotion() const { return false; }
 };
 
 struct System {
@@ -65,6 +72,9 @@ struct System {
     static std::string dataPath() { return Backend().DataPath(); }
     static void SetClipboardText(const std::string& text) { Backend().SetClipboardText(text); }
     static void ShowNotice(const std::string& text) { Backend().ShowNotice(text); }
+    static bool hasVibrator() { return Backend().HasVibrator(); }
+    static void Vibrate(int milliseconds) { Backend().Vibrate(milliseconds); }
+    static bool prefersReducedMotion() { return Backend().PrefersReducedMotion(); }
 
     // Parses a POSIX locale name ("ko_KR.UTF-8", "en_US", "C") into a language.
     static SystemLanguage LanguageFromLocale(std::string_view locale);

@@ -1,6 +1,7 @@
 // A widget's color picked from the color set when the scene starts. The color set is chosen
 // at start-up, after the scene is built, so an authored color that no screen's Initialize
-// sets (a veil, a logo, a decoration) is named here and applied then.
+// sets (a veil, a logo, a decoration) is named here and applied then, and again whenever the
+// chain colors change (the color-blind safe set chosen in the settings).
 #pragma once
 
 #include "engine/math.h"
@@ -18,4 +19,9 @@ public:
     Getter _getter = nullptr;
 
     void Start() override;
+    void LateUpdate() override;
+
+private:
+    void Apply();
+    int _generation = -1;
 };

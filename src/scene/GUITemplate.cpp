@@ -20,6 +20,7 @@
 #include "ui/MenuButton_HowToPlay.h"
 #include "ui/MenuButton_Leaderboard.h"
 #include "ui/MenuButton_Pause.h"
+#include "ui/MenuButton_Settings.h"
 #include "ui/MenuButton_Sound.h"
 #include "ui/popup/PopUpController_Imp.h"
 
@@ -92,7 +93,7 @@ MenuButton_Pause* BuildPause(Transform* parent) {
 }
 
 MenuButton_Sound* BuildSound(Transform* parent) {
-    auto* sound = AddRoundButton<MenuButton_Sound>(parent, "_sound", 1);
+    auto* sound = AddRoundButton<MenuButton_Sound>(parent, "_sound", 2);
     GameObject& object = sound->gameObject();
     sound->_texture_Icon = AddGlyph(object, IconGlyphs::kSound);
     // A diagonal bar across the speaker, from top left to bottom right.
@@ -104,7 +105,7 @@ MenuButton_Sound* BuildSound(Transform* parent) {
 
 // A bar chart: three bars of different heights on a base line.
 MenuButton_Leaderboard* BuildLeaderboard(Transform* parent) {
-    auto* board = AddRoundButton<MenuButton_Leaderboard>(parent, "_leaderboard", 2);
+    auto* board = AddRoundButton<MenuButton_Leaderboard>(parent, "_leaderboard", 3);
     GameObject& object = board->gameObject();
     constexpr float kBase = -18.0f;
     board->_texture_Icon = AddBar(object, "Icon", {44.0f, 5.0f}, {0.0f, kBase});
@@ -127,8 +128,8 @@ void BuildRow(Transform* parent, const GUIController_Imp& gui) {
     row->_y = kRowY;
     row->_spacing = kSpacing;
     row->_rightmostX = kFirstX;
-    for (const MenuButton* button :
-         {gui._pause, gui._sound, gui._leaderboard, gui._howToPlay, gui._achievement}) {
+    for (const MenuButton* button : {gui._pause, gui._settings, gui._sound, gui._leaderboard,
+                                     gui._howToPlay, gui._achievement}) {
         row->_buttons.push_back(&button->transform());
     }
     row->_besideScore = &gui._score->gameObject();
@@ -157,10 +158,12 @@ GUIController_Imp* BuildGUI() {
     gui->_pause = BuildPause(parent);
     gui->_sound = BuildSound(parent);
     gui->_leaderboard = BuildLeaderboard(parent);
+    gui->_settings =
+        BuildGlyphButton<MenuButton_Settings>(parent, "_settings", 1, IconGlyphs::kSettings);
     gui->_howToPlay =
-        BuildGlyphButton<MenuButton_HowToPlay>(parent, "_howToPlay", 3, IconGlyphs::kHelp);
+        BuildGlyphButton<MenuButton_HowToPlay>(parent, "_howToPlay", 4, IconGlyphs::kHelp);
     gui->_achievement =
-        BuildGlyphButton<MenuButton_Achievement>(parent, "_achievement", 4, IconGlyphs::kStar);
+        BuildGlyphButton<MenuButton_Achievement>(parent, "_achievement", 5, IconGlyphs::kStar);
     BuildRow(parent, *gui);
     // Built last: the pop-up layer lies over every screen and button.
     gui->_popUp = BuildPopUps(parent);

@@ -76,6 +76,12 @@ HowToPlay_Ball* MakeBall(const std::string& name, Transform* page, Vector2 at) {
     ball->_texture_Ball =
         MakeShape("_texture_Ball", &object->transform(), {}, UISprite::Shape::Pill,
                   {kBallDiameter, kBallDiameter}, kDiscDepth);
+    // The enemies' ring of the color-blind safe colors, as on the field's discs.
+    constexpr float kRing = kBallDiameter * 0.84f;
+    ball->_texture_Ring = MakeShape("_texture_Ring", &ball->_texture_Ball->transform(), {},
+                                    UISprite::Shape::Ring, {kRing, kRing}, kDiscDepth + 1);
+    ball->_texture_Ring->radius = kRing * 0.5f;
+    ball->_texture_Ring->thickness = kBallDiameter * 0.1f;
     ball->_label_Power =
         MakeLabel("_label_Power", &object->transform(), {}, 52, UIPivot::Center, 92, kNumberDepth);
     ball->_label_Power->fontStyle = FontStyle::Bold;

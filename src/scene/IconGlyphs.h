@@ -15,9 +15,10 @@ inline constexpr const char* kDown = "\uE313";    // keyboard_arrow_down
 inline constexpr const char* kLeft = "\uE314";    // keyboard_arrow_left
 inline constexpr const char* kRight = "\uE315";   // keyboard_arrow_right
 inline constexpr const char* kFacebook = "\uF234";
-inline constexpr const char* kShare = "\uE80D";  // share
-inline constexpr const char* kApps = "\uE5C3";   // apps
+inline constexpr const char* kShare = "\uE80D";     // share
+inline constexpr const char* kApps = "\uE5C3";      // apps
+inline constexpr const char* kSettings = "\uE8B8";  // settings
 
-inline constexpr std::array kAll = {kHelp, kSound, kStar,  kHome,     kReplay, kUp,
-                                    kDown, kLeft,  kRight, kFacebook, kShare,  kApps};
+inline constexpr std::array kAll = {kHelp, kSound, kStar,     kHome,  kReplay, kUp,      kDown,
+                                    kLeft, kRight, kFacebook, kShare, kApps,   kSettings};
 }  // namespace IconGlyphs

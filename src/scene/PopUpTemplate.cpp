@@ -15,6 +15,7 @@
 #include "ui/popup/PopUp_Quit.h"
 #include "ui/popup/PopUp_RequestFacebook.h"
 #include "ui/popup/PopUp_RequestRating.h"
+#include "ui/popup/PopUp_Settings.h"
 #include "ui/popup/ServiceScreenStyle.h"
 
 namespace {
@@ -43,6 +44,10 @@ constexpr int kCommentLines = 2;
 constexpr float kPillHeight = 120.0f;
 constexpr float kPillGap = 28.0f;
 constexpr float kPillOutline = 4.0f;
+constexpr float kSmallPillHeight = 96.0f;
+constexpr float kRowPitch = 120.0f;
+constexpr int kRowNameSize = 46;
+constexpr int kRowValueSize = 42;
 
 // Where a panel rests closed, relative to where it rests open.
 constexpr Vector2 kOpenAt{0.0f, 0.0f};
@@ -124,11 +129,12 @@ PopUp_Quit* BuildQuit(Transform* parent) {
     return quit;
 }
 
-// Resume is the prominent one: the orange of the action, above the quieter way out.
+// Resume is the prominent one: the orange of the action, above the quieter settings and way
+// out.
 PopUp_Pause* BuildPause(Transform* parent) {
-    constexpr float kHeight = 2.0f * kPadding + 2.0f * kPillHeight + 2.0f * kPillGap;
+    constexpr float kHeight = 2.0f * kPadding + 3.0f * kPillHeight + 4.0f * kPillGap;
     constexpr Vector2 kPill{560.0f, kPillHeight};
-    constexpr float kPillY = (kPillHeight + 2.0f * kPillGap) * 0.5f;
+    constexpr float kPillY = kPillHeight + 2.0f * kPillGap;
     Panel panel{};
     auto* pause = MakePanel<PopUp_Pause>("PopUp_Pause", parent, kHeight, panel);
     pause->_texture_Wall = panel.wall;
@@ -138,11 +144,69 @@ PopUp_Pause* BuildPause(Transform* parent) {
     AddFill(&pause->_button_Resume->transform(), kPill, &ColorSet::_Color_TextOrange);
     pause->_label_Resume =
         MakeButtonLabel("_label_Resume", &pause->_button_Resume->transform(), kPill);
+    pause->_button_Settings = MakeButton("_button_Settings", own, {0.0f, 0.0f}, kPill);
+    AddOutline(&pause->_button_Settings->transform(), kPill, &ColorSet::_Color_ButtonFrame);
+    pause->_label_Settings =
+        MakeButtonLabel("_label_Settings", &pause->_button_Settings->transform(), kPill);
     pause->_button_BackToTitle = MakeButton("_button_BackToTitle", own, {0.0f, -kPillY}, kPill);
     AddOutline(&pause->_button_BackToTitle->transform(), kPill, &ColorSet::_Color_ButtonFrame);
     pause->_label_BackToTitle =
         MakeButtonLabel("_label_BackToTitle", &pause->_button_BackToTitle->transform(), kPill);
     return pause;
+}
+
+// One setting's row: its name at the left edge of the body, its value on a pill at the right.
+PopUp_Settings::Row MakeSettingRow(const std::string& field, Transform* panel, float y) {
+    constexpr Vector2 kValuePill{340.0f, kSmallPillHeight};
+    constexpr float kNameWidth = kInnerWidth - kValuePill.x - 24.0f;
+    PopUp_Settings::Row row;
+    row.root = MakeObject("_row_" + field, panel, {0.0f, y});
+    Transform* own = &row.root->transform();
+    row.name = MakeLabel("_label_" + field, own, {-kInnerWidth * 0.5f, 0.0f}, kRowNameSize,
+                         UIPivot::Left, static_cast<int>(kNameWidth), kTextDepth);
+    row.button = MakeButton("_button_" + field, own,
+                            {kInnerWidth * 0.5f - kValuePill.x * 0.5f, 0.0f}, kValuePill);
+    Transform* button = &row.button->transform();
+    row.fill = MakeShape("Fill", button, {}, UISprite::Shape::Pill, kValuePill, kPillDepth);
+    row.outline = MakeShape("Outline", button, {}, UISprite::Shape::Ring, kValuePill, kPillDepth);
+    row.outline->radius = kValuePill.y * 0.5f;
+    row.outline->thickness = kPillOutline;
+    row.value = MakeLabel("_label_" + field + "_Value", button, {}, kRowValueSize, UIPivot::Center,
+                          static_cast<int>(kValuePill.x - kValuePill.y * 0.5f), kTextDepth);
+    return row;
+}
+
+// The title, the four rows a row's pitch apart, then the close button.
+PopUp_Settings* BuildSettings(Transform* parent) {
+    constexpr float kGap = 40.0f;
+    constexpr float kRowGap = 24.0f;
+    constexpr int kRows = 4;
+    constexpr Vector2 kClose{400.0f, kPillHeight};
+    constexpr float kHeight =
+        2.0f * kPadding + kTitleSize + kGap + kRows * kRowPitch + kRowGap + kClose.y;
+    Panel panel{};
+    auto* settings = MakePanel<PopUp_Settings>("PopUp_Settings", parent, kHeight, panel);
+    settings->_texture_Wall = panel.wall;
+    settings->_texture_Floor = panel.floor;
+    settings->_rowPitch = kRowPitch;
+    Transform* own = &panel.root->transform();
+    float y = kHeight * 0.5f - kPadding - kTitleSize * 0.5f;
+    settings->_label_Title = MakeCaption("_label_Title", own, y, kTitleSize);
+    WidgetTemplate::MakeTitle(settings->_label_Title);
+    y -= kTitleSize * 0.5f + kGap + kRowPitch * 0.5f;
+    PopUp_Settings::Row* rows[] = {&settings->_row_Sound, &settings->_row_Colors,
+                                   &settings->_row_Motion, &settings->_row_Vibration};
+    const char* fields[] = {"Sound", "Colors", "Motion", "Vibration"};
+    for (int i = 0; i < kRows; ++i) {
+        *rows[i] = MakeSettingRow(fields[i], own, y);
+        y -= kRowPitch;
+    }
+    y += kRowPitch * 0.5f - kRowGap - kClose.y * 0.5f;
+    settings->_button_Close = MakeButton("_button_Close", own, {0.0f, y}, kClose);
+    AddOutline(&settings->_button_Close->transform(), kClose, &ColorSet::_Color_ButtonFrame);
+    settings->_label_Close =
+        MakeButtonLabel("_label_Close", &settings->_button_Close->transform(), kClose);
+    return settings;
 }
 
 // Title, comment, an optional row of `decorationHeight` (the stars), then yes, later and no.
@@ -232,6 +296,7 @@ PopUpController_Imp* BuildPopUps(Transform* guiRoot) {
     controller->_alphaScreen = BuildDimmer(parent);
     controller->_quit = BuildQuit(parent);
     controller->_pause = BuildPause(parent);
+    controller->_settings = BuildSettings(parent);
     controller->_requestRating = BuildRequestRating(parent);
     controller->_requestFacebook = BuildRequestFacebook(parent);
     object->AddComponent<ServiceScreenStyle>();

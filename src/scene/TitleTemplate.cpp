@@ -4,6 +4,7 @@
 
 #include "look/ColorSet.h"
 #include "scene/AuthoredColor.h"
+#include "scene/ChainRing.h"
 #include "scene/IconGlyphs.h"
 #include "scene/WidgetTemplate.h"
 #include "ui/Director_Title.h"
@@ -87,12 +88,13 @@ void BuildLogo(Transform* parent) {
         const char* number;
         Vector2 position;
         float diameter;
+        bool enemy;  // wears the ring of the color-blind safe colors
     };
     const Ball balls[] = {
-        {&ColorSet::_Color_Player, "1", {-370.0f, y + 96.0f}, 84.0f},
-        {&ColorSet::_Color_Enemy, "2", {390.0f, y + 80.0f}, 96.0f},
-        {&ColorSet::_Color_Boss, "4", {-300.0f, y - 100.0f}, 72.0f},
-        {&ColorSet::_Color_PickUp, "8", {310.0f, y - 96.0f}, 64.0f},
+        {&ColorSet::_Color_Player, "1", {-370.0f, y + 96.0f}, 84.0f, false},
+        {&ColorSet::_Color_Enemy, "2", {390.0f, y + 80.0f}, 96.0f, true},
+        {&ColorSet::_Color_Boss, "4", {-300.0f, y - 100.0f}, 72.0f, true},
+        {&ColorSet::_Color_PickUp, "8", {310.0f, y - 96.0f}, 64.0f, false},
     };
     for (const Ball& ball : balls) {
         GameObject* object =
@@ -100,6 +102,16 @@ void BuildLogo(Transform* parent) {
         UISprite* disc = MakeShape("Disc", &object->transform(), {}, UISprite::Shape::Pill,
                                    {ball.diameter, ball.diameter}, kBackDepth);
         AuthoredColor::Bind(disc, ball.color);
+        if (ball.enemy) {
+            const float ring = ball.diameter * 0.84f;
+            UISprite* mark = MakeShape("Ring", &object->transform(), {}, UISprite::Shape::Ring,
+                                       {ring, ring}, kBackDepth);
+            mark->radius = ring * 0.5f;
+            mark->thickness = ball.diameter * 0.1f;
+            mark->color = Color(0.0f, 0.0f, 0.0f, 0.6f);
+            mark->gameObject().SetActive(false);  // until the safe colors are chosen
+            object->AddComponent<ChainRing>()->_ring = &mark->gameObject();
+        }
         UILabel* number =
             MakeLabel("Number", &object->transform(), {}, static_cast<int>(ball.diameter * 0.6f),
                       UIPivot::Center, static_cast<int>(ball.diameter), kFrontDepth);

@@ -28,20 +28,20 @@ void ShowObject(Component* component, bool shown) {
 
 // Which of the interface's parts a state shows.
 struct StateView {
-    bool howToPlay, leaderboard, pause, sound, score, title, gameOver;
+    bool howToPlay, leaderboard, pause, sound, score, title, gameOver, settings;
 };
 
 StateView ViewOf(GUIController::State state) {
     switch (state) {
         case GUIController::State::TITLE:
-            return {true, true, false, true, false, true, false};
+            return {true, true, false, true, false, true, false, true};
         case GUIController::State::TUTORIAL:
         case GUIController::State::INGAME:
-            return {true, true, true, true, true, false, false};
+            return {true, true, true, true, true, false, false, false};
         case GUIController::State::GAMEOVER:
-            return {true, true, false, true, false, false, true};
+            return {true, true, false, true, false, false, true, false};
     }
-    return {true, true, false, true, false, true, false};
+    return {true, true, false, true, false, true, false, true};
 }
 }  // namespace
 
@@ -79,6 +79,7 @@ void GUIController::InitializeButtons() {
         {_achievement, &GUIController::Callback_OpenAchievement},
         {_pause, &GUIController::Callback_OpenPause},
         {_sound, &GUIController::Callback_SoundOnOff},
+        {_settings, &GUIController::Callback_OpenSettings},
     };
     for (const auto& binding : bindings) {
         if (binding.first != nullptr) {
@@ -151,6 +152,7 @@ void GUIController::ShowWidgets() {
     MenuButton::Show(_leaderboard, view.leaderboard);
     MenuButton::Show(_pause, view.pause);
     MenuButton::Show(_sound, view.sound);
+    MenuButton::Show(_settings, view.settings);
     ShowObject(_score, view.score);
     ShowObject(_title, view.title);
     ShowObject(_gameOver, view.gameOver);
@@ -225,6 +227,12 @@ void GUIController::Callback_SoundOnOff() {
     SoundPlayer::SetSoundOn(on);
     if (_sound != nullptr) {
         _sound->Refresh();
+    }
+}
+
+void GUIController::Callback_OpenSettings() {
+    if (_popUp != nullptr) {
+        _popUp->Open_Settings();
     }
 }
 

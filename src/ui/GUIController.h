@@ -29,6 +29,8 @@ public:
     MenuButton* _achievement = nullptr;
     MenuButton* _pause = nullptr;
     MenuButton* _sound = nullptr;
+    // Opens the settings; on the title only (in a game the pause panel leads to them).
+    MenuButton* _settings = nullptr;
     PopUpController_Imp* _popUp = nullptr;
 
     // One-time set-up; applies no state (the first enter operation does).
@@ -56,6 +58,7 @@ public:
     void Callback_OpenAchievement();
     void Callback_OpenPause();
     void Callback_SoundOnOff();
+    void Callback_OpenSettings();
     void Callback_PopUpClose();
 
 protected:

@@ -75,6 +75,15 @@ inline const std::vector<TextKey>& AllTextKeys() {
         TEXT_KEY(_HowToPlay_Phase_5_1),
         TEXT_KEY(_HowToPlay_Phase_6_1),
         TEXT_KEY(_HowToPlay_Phase_7_1),
+        TEXT_KEY(_Settings_Title),
+        TEXT_KEY(_Settings_Sound),
+        TEXT_KEY(_Settings_Colors),
+        TEXT_KEY(_Settings_Motion),
+        TEXT_KEY(_Settings_Vibration),
+        TEXT_KEY(_Settings_On),
+        TEXT_KEY(_Settings_Off),
+        TEXT_KEY(_Settings_Colors_Standard),
+        TEXT_KEY(_Settings_Colors_Safe),
     };
     return keys;
 }

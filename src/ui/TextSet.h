@@ -1,6 +1,6 @@
-// This game's own texts on top of the common ones: the score-share sentence and the
-// how-to-play guides. The language is chosen once, at start-up: Korean for a Korean device,
-// English for every other language.
+// This game's own texts on top of the common ones: the score-share sentence, the how-to-play
+// guides and the settings pop-up. The language is chosen once, at start-up: Korean for a Korean
+// device, English for every other language.
 #pragma once
 
 #include <string>
@@ -27,4 +27,14 @@ public:
     static inline std::string _HowToPlay_Phase_5_1;
     static inline std::string _HowToPlay_Phase_6_1;
     static inline std::string _HowToPlay_Phase_7_1;
+    // The settings pop-up: its title, the names of its rows and their values.
+    static inline std::string _Settings_Title;
+    static inline std::string _Settings_Sound;
+    static inline std::string _Settings_Colors;
+    static inline std::string _Settings_Motion;
+    static inline std::string _Settings_Vibration;
+    static inline std::string _Settings_On;
+    static inline std::string _Settings_Off;
+    static inline std::string _Settings_Colors_Standard;
+    static inline std::string _Settings_Colors_Safe;
 };

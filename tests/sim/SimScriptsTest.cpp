@@ -43,17 +43,16 @@ TEST_P(SimScriptsTest, PrintsTheExpectedLines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, SimScriptsTest,
-    ::testing::Values(ScriptCase{"one_second", 0, "", true}, ScriptCase{"wait", 0, "", true},
-                      ScriptCase{"pause", 0, "", true}, ScriptCase{"focus", 0, "", true},
-                      ScriptCase{"back_key_fade", 0, ""}, ScriptCase{"tutorial", 0, ""},
-                      ScriptCase{"game_over_screen", 0, "", true},
-                      ScriptCase{"back_to_title", 0, "", true},
-                      ScriptCase{"interstitial", 0, "", true},
-                      // A player of thirteen games, asked nothing yet.
-                      ScriptCase{"requests", 0, "", false,
-                                 "--play-count 13 --requests-due --no-game"},
-                      ScriptCase{"quit", 0, "quit.sim:5: the game has quit"},
-                      ScriptCase{"malformed", 1, "malformed.sim:4: unknown command \"frmaes\""}),
+    ::testing::Values(
+        ScriptCase{"one_second", 0, "", true}, ScriptCase{"wait", 0, "", true},
+        ScriptCase{"pause", 0, "", true}, ScriptCase{"focus", 0, "", true},
+        ScriptCase{"back_key_fade", 0, ""}, ScriptCase{"tutorial", 0, ""},
+        ScriptCase{"game_over_screen", 0, "", true}, ScriptCase{"back_to_title", 0, "", true},
+        ScriptCase{"interstitial", 0, "", true}, ScriptCase{"settings_popup", 0, "", true},
+        // A player of thirteen games, asked nothing yet.
+        ScriptCase{"requests", 0, "", false, "--play-count 13 --requests-due --no-game"},
+        ScriptCase{"quit", 0, "quit.sim:5: the game has quit"},
+        ScriptCase{"malformed", 1, "malformed.sim:4: unknown command \"frmaes\""}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SimTest, AScriptOnStandardInputPrintsOneSecondAsOneLine) {

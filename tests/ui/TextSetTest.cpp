@@ -73,6 +73,15 @@ const std::vector<Text> kEnglish = {
     {"_HowToPlay_Phase_5_1", "You can grow up\nby getting other balls of lower or same number."},
     {"_HowToPlay_Phase_6_1", "Avoid bigger number ball.\nYou will be absorbed and game over."},
     {"_HowToPlay_Phase_7_1", "Challenge\nto make your high score!"},
+    {"_Settings_Title", "SETTINGS"},
+    {"_Settings_Sound", "Sound"},
+    {"_Settings_Colors", "Colors"},
+    {"_Settings_Motion", "Reduce motion"},
+    {"_Settings_Vibration", "Vibration"},
+    {"_Settings_On", "ON"},
+    {"_Settings_Off", "OFF"},
+    {"_Settings_Colors_Standard", "Standard"},
+    {"_Settings_Colors_Safe", "Color-blind safe"},
 };
 
 const std::vector<Text> kKorean = {
@@ -130,6 +139,15 @@ const std::vector<Text> kKorean = {
     {"_HowToPlay_Phase_5_1", "작거나 같은 숫자의 공을 획득해\n성장할 수 있습니다."},
     {"_HowToPlay_Phase_6_1", "큰 숫자의 공과는 부딪히지 마세요.\n흡수당해 게임이 종료됩니다."},
     {"_HowToPlay_Phase_7_1", "최고 점수에 도전해보세요!"},
+    {"_Settings_Title", "설정"},
+    {"_Settings_Sound", "소리"},
+    {"_Settings_Colors", "색상"},
+    {"_Settings_Motion", "움직임 줄이기"},
+    {"_Settings_Vibration", "진동"},
+    {"_Settings_On", "켜짐"},
+    {"_Settings_Off", "꺼짐"},
+    {"_Settings_Colors_Standard", "기본"},
+    {"_Settings_Colors_Safe", "색맹 모드"},
 };
 
 struct LanguageCase {

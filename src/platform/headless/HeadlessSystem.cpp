@@ -37,3 +37,17 @@ int64_t HeadlessSystem::LocalClockTicks() const {
     constexpr int64_t kPerWallTick = TimeControl::kTicksPerSecond / 10'000'000;
     return _wallClockStart + _wallClock->ticks() / kPerWallTick;
 }
+
+// Only what the device would do: no motor, no vibration.
+void HeadlessSystem::Vibrate(int milliseconds) {
+    if (HasVibrator()) {
+        _vibrations.push_back(milliseconds);
+    }
+}
+
+std::vector<int> HeadlessSystem::TakeNewVibrations() {
+    std::vector<int> taken(_vibrations.begin() + static_cast<std::ptrdiff_t>(_vibrationsTaken),
+                           _vibrations.end());
+    _vibrationsTaken = _vibrations.size();
+    return taken;
+}

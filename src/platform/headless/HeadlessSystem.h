@@ -1,6 +1,7 @@
 // The device as the simulator presents it: settable language, platform, screen and data
 // directory, and a record of every call that would leave the process (links, clipboard, quit,
-// screen-sleep changes, notices) instead of making it.
+// screen-sleep changes, notices, vibrations) instead of making it. A phone platform has a
+// vibration motor; the desktop ("other") has none.
 #pragma once
 
 #include <string>
@@ -14,8 +15,9 @@ struct HeadlessSystemSettings {
     RuntimePlatform platform = RuntimePlatform::Other;
     int screenWidth = 1080;
     int screenHeight = 1920;
-    std::string dataDirectory;  // the save directory; a trailing "/" is added when missing
-    bool syncWrites = true;     // saves wait for the disk (fsync), as on the device
+    std::string dataDirectory;   // the save directory; a trailing "/" is added when missing
+    bool syncWrites = true;      // saves wait for the disk (fsync), as on the device
+    bool reducedMotion = false;  // the system's reduced-motion preference
 };
 
 class HeadlessSystem : public SystemBackend {
@@ -32,6 +34,11 @@ public:
     const std::vector<std::string>& notices() const { return _notices; }
     const std::vector<SleepTimeout>& sleepTimeouts() const { return _sleepTimeouts; }
     int quitCalls() const { return _quitCalls; }
+    // The length of every vibration asked for, in milliseconds, oldest first.
+    const std::vector<int>& vibrations() const { return _vibrations; }
+    // The vibrations since the last call.
+    std::vector<int> TakeNewVibrations();
+    void SetPrefersReducedMotion(bool reduced) { _settings.reducedMotion = reduced; }
     // From now on the wall clock reads `startTicks` (100-nanosecond ticks since 0001-01-01,
     // local) plus the virtual time of `clock`, which must outlive this backend.
     void SetWallClock(int64_t startTicks, const VirtualClock& clock);
@@ -52,6 +59,9 @@ public:
     void ShowNotice(const std::string& text) override { _notices.push_back(text); }
     // The virtual wall clock once set, the real one before.
     int64_t LocalClockTicks() const override;
+    bool HasVibrator() const override { return _settings.platform != RuntimePlatform::Other; }
+    void Vibrate(int milliseconds) override;
+    bool PrefersReducedMotion() const override { return _settings.reducedMotion; }
 
 private:
     HeadlessSystemSettings _settings;
@@ -60,6 +70,8 @@ private:
     std::vector<std::string> _notices;
     std::vector<SleepTimeout> _sleepTimeouts;
     int _quitCalls = 0;
+    std::vector<int> _vibrations;
+    size_t _vibrationsTaken = 0;
     int64_t _wallClockStart = 0;
     const VirtualClock* _wallClock = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "tools/sim/SimContext.h"
 #include "tools/sim/SimGameCommands.h"
 #include "tools/sim/SimInterface.h"
+#include "tools/sim/SimSettings.h"
 
 namespace {
 SimAction CompileFrames(const ScriptArgs& args) {
@@ -100,7 +101,7 @@ SimAction CompileQuit(const ScriptArgs& /*args*/) {
     };
 }
 
-constexpr std::array<SimCommand, 14> kCommands = {{
+constexpr std::array<SimCommand, 15> kCommands = {{
     {"frames", "frames N", 1, CompileFrames},
     {"wait", "wait SECONDS", 1, CompileWait},
     {"tap", "tap X Y", 2, CompileTap},
@@ -109,6 +110,7 @@ constexpr std::array<SimCommand, 14> kCommands = {{
     {"touch", "touch began|moved|ended|canceled X Y", 3, CompileTouch},
     {"key", "key NAME", 1, CompileKey},
     {"call", "call OP", 1, CompileCall},
+    {"setting", "setting colors|motion|vibration VALUE", 2, CompileSetting},
     {"focus", "focus 0|1", 1, CompileFocus},
     {"pause", "pause 0|1", 1, CompilePause},
     {"dump", "dump", 0, CompileDump},

@@ -9,6 +9,7 @@
 #include "tools/sim/SimDumpLabels.h"
 #include "tools/sim/SimInterface.h"
 #include "tools/sim/SimServiceFakes.h"
+#include "tools/sim/SimSettings.h"
 #include "tools/sim/SimVendorFakes.h"
 
 namespace {
@@ -46,6 +47,8 @@ void AddSimDumpContributors(SimDump& dump) {
     dump.Add("labels", DumpLabels);
     dump.Add("buttons", DumpButtons);
     dump.Add("sounds", DumpSounds);
+    dump.Add("settings", DumpSettings);
+    dump.Add("vibrations", DumpVibrations);
     dump.Add("playCount", DumpPlayCount);
     dump.Add("interstitial", DumpInterstitial);
     dump.Add("ads", DumpAds);

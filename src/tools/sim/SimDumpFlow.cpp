@@ -20,6 +20,7 @@ const char* PopUpName(const PopUp* shown) {
         {controller->_requestRating, "rating"},
         {controller->_requestFacebook, "facebook"},
         {controller->_howToPlay, "howtoplay"},
+        {controller->_settings, "settings"},
     };
     for (const auto& [popUp, name] : named) {
         if (popUp == shown) {

@@ -20,4 +20,12 @@ void HowToPlay::Initialize_PhasePopUp() {
     _initialier_05->Initialize();
     _initialier_06->Initialize();
     _initialier_07->Initialize();
+    _colorGeneration = ColorSet::_Generation();
+}
+
+void HowToPlay::Refresh() {
+    if (_colorGeneration != ColorSet::_Generation()) {
+        Initialize_PhasePopUp();
+    }
+    PhasePopUp::Refresh();
 }

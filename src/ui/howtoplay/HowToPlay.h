@@ -23,8 +23,14 @@ public:
     HowToPlay_Initializer_06* _initialier_06 = nullptr;
     HowToPlay_Initializer_07* _initialier_07 = nullptr;
 
+    // Paints the pages again first when the chain colors changed since they were painted.
+    void Refresh() override;
+
 protected:
     void Initialize_PhasePopUp() override;
     void StartPhase() override {}
     void EndPhase() override {}
+
+private:
+    int _colorGeneration = 0;
 };

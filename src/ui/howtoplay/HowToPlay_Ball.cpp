@@ -33,6 +33,11 @@ void HowToPlay_Ball::Initialize(int ballPower, int powerCriteria, OwnerType owne
             _texture_Ball->color = ColorSet::_Color_Enemy();
             break;
     }
+    if (_texture_Ring != nullptr) {
+        const bool enemy = ownerType == OwnerType::BOSS || ownerType == OwnerType::HORIZONTAL;
+        _texture_Ring->color = Color(0.0f, 0.0f, 0.0f, 0.6f);
+        _texture_Ring->gameObject().SetActive(enemy && ColorSet::_IsColorBlindSafe());
+    }
 }
 
 float HowToPlay_Ball::ScaleOf(int ballPower, int powerCriteria) {

@@ -17,6 +17,9 @@ public:
 
     UILabel* _label_Power = nullptr;
     UISprite* _texture_Ball = nullptr;
+    // A dark ring over the disc (a child of it), shown on the enemies' and the boss's balls
+    // under the color-blind safe colors.
+    UISprite* _texture_Ring = nullptr;
 
     // Shows `ballPower`, sized against `powerCriteria` and colored by its owner.
     void Initialize(int ballPower, int powerCriteria, OwnerType ownerType);

@@ -42,6 +42,7 @@ PopUpController::~PopUpController() {
         // The pop-ups go with the scene: forget them so nothing steps a dead one.
         _instance = nullptr;
         _currentPopUp = nullptr;
+        _returnPopUp = nullptr;
         _thread_Director.Clear();
         _endAlpha = kResetAlpha;
     }
@@ -79,6 +80,7 @@ void PopUpController::Hide(PopUp* popUp) {
 void PopUpController::Reset() {
     _endAlpha = kResetAlpha;
     _currentPopUp = nullptr;
+    _returnPopUp = nullptr;
     _thread_Director.Clear();
     ShowAlphaScreen(false);
     SetAlpha(0.0f);
@@ -134,8 +136,33 @@ void PopUpController::OpenPopUp(PopUp* popUp, float duration) {
     _thread_Director.Set(Direct_Open(popUp, duration));
 }
 
+void PopUpController::OpenPopUp_Over(PopUp* popUp) {
+    if (!_IsPopUpOpened()) {
+        OpenPopUp(popUp);
+        return;
+    }
+    if (_thread_Director.IsSet() || popUp == nullptr || popUp == _currentPopUp) {
+        return;
+    }
+    _returnPopUp = _currentPopUp;
+    SwapTo(popUp);
+}
+
+void PopUpController::SwapTo(PopUp* popUp) {
+    _currentPopUp->EnableButtons(false);
+    _currentPopUp->gameObject().SetActive(false);
+    _currentPopUp = popUp;
+    _thread_Director.Set(Thread_Direct(popUp, _directDuration, true, true));
+}
+
 void PopUpController::CloseCurrentPopUp() {
     if (!_IsPopUpOpened() || _thread_Director.IsSet()) {
+        return;
+    }
+    if (_returnPopUp != nullptr) {
+        PopUp* back = _returnPopUp;
+        _returnPopUp = nullptr;
+        SwapTo(back);
         return;
     }
     // The two requests: every close puts the next one a day away.
@@ -162,8 +189,11 @@ Task PopUpController::Direct_Close(PopUp* popUp, float duration) {
     return Thread_Direct(popUp, duration, false);
 }
 
-Task PopUpController::Thread_Direct(PopUp* popUp, float duration, bool opening) {
-    const Motion motion = opening ? Begin_Open(popUp) : Begin_Close(popUp);
+Task PopUpController::Thread_Direct(PopUp* popUp, float duration, bool opening, bool holdDimmer) {
+    Motion motion = opening ? Begin_Open(popUp) : Begin_Close(popUp);
+    if (holdDimmer) {
+        motion.startAlpha = motion.endAlpha;
+    }
     RatioPhase phase(duration, TaskClock::Real);
     Transform& transform = popUp->transform();
     transform.localScale = motion.startScale;
@@ -293,6 +323,7 @@ namespace {
         PopUpController::_currentPopUp = nullptr;
         PopUpController::_callback_Close = nullptr;
         PopUpController::_callback_PromoPopUpClose = nullptr;
+        PopUpController::_returnPopUp = nullptr;
     });
 [[maybe_unused]] const bool g_alphaRegistered = StartState::Keep(PopUpController::_endAlpha);
 }  // namespace

@@ -27,6 +27,8 @@ public:
     static inline float _endAlpha = kResetAlpha;
     static inline Action _callback_Close;
     static inline Action _callback_PromoPopUpClose;
+    // The pop-up that the current one was opened over, and that its close comes back to.
+    static inline PopUp* _returnPopUp = nullptr;
 
     // Scene fields.
     UISprite* _alphaScreen = nullptr;
@@ -45,6 +47,11 @@ public:
     static void Open_RequestFacebook(Action closeCallback);
     static void OpenPopUp(PopUp* popUp);
     static void OpenPopUp_Immediately(PopUp* popUp);
+    // Opens `popUp` in place of the open pop-up, the dimmer and the pause held, so that closing
+    // it comes back to the one it replaced; with none open, an ordinary open. Refused while an
+    // animation runs.
+    static void OpenPopUp_Over(PopUp* popUp);
+    // The animated close; a pop-up opened over another goes back to that one instead.
     static void CloseCurrentPopUp();
     static void CloseCurrentPopUp_ByAndroidBackButton();
     // The per-frame step of the open or close animation.
@@ -73,7 +80,9 @@ private:
         bool opening = true;
     };
 
-    static Task Thread_Direct(PopUp* popUp, float duration, bool opening);
+    // Hides the current pop-up and opens `popUp` over the dimmer as it stands.
+    static void SwapTo(PopUp* popUp);
+    static Task Thread_Direct(PopUp* popUp, float duration, bool opening, bool holdDimmer = false);
     static Motion Begin_Open(PopUp* popUp);
     static Motion Begin_Close(PopUp* popUp);
     static void Apply(PopUp* popUp, const Motion& motion, float ratio);

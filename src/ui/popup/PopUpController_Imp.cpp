@@ -15,6 +15,16 @@ void PopUpController_Imp::Open_Pause() {
     OpenPopUp(_pause);
 }
 
+void PopUpController_Imp::Open_Settings() {
+    OpenPopUp(_settings);
+}
+
+void PopUpController_Imp::Open_Settings_OverPause() {
+    if (_currentPopUp == _pause) {
+        OpenPopUp_Over(_settings);
+    }
+}
+
 void PopUpController_Imp::Open_HowToPlay() {
     HideAds();
     _endAlpha = 1.0f;
@@ -48,11 +58,13 @@ void PopUpController_Imp::Initialize_PopUps() {
     }
     InitializePopUp(_pause, "_pause", &Callback_PopUpClose);
     InitializePopUp(_howToPlay, "_howToPlay", &Callback_PopUpClose);
+    InitializePopUp(_settings, "_settings", &CloseCurrentPopUp);
 }
 
 void PopUpController_Imp::Reset_Instance() {
     Hide(_pause);
     Hide(_howToPlay);
+    Hide(_settings);
     if (_howToPlay != nullptr) {
         _howToPlay->Reset();
     }

@@ -1,4 +1,4 @@
-// The pop-up controller placed in the scene: adds the pause and how-to-play pop-ups.
+// The pop-up controller placed in the scene: adds the pause, how-to-play and settings pop-ups.
 #pragma once
 
 #include "ui/popup/PopUpController.h"
@@ -12,10 +12,15 @@ public:
     // Scene fields.
     PopUp* _pause = nullptr;
     HowToPlay* _howToPlay = nullptr;
+    PopUp* _settings = nullptr;
 
     ~PopUpController_Imp() override;
 
     void Open_Pause();
+    // From the title's settings button.
+    void Open_Settings();
+    // From the pause panel: the settings take its place, and closing them comes back to it.
+    void Open_Settings_OverPause();
     // Hides the ads, makes the dimmer opaque and opens the tutorial with its animation.
     void Open_HowToPlay();
     // The same on the scene's controller, fully open after its first step.

@@ -3,6 +3,7 @@
 #include "look/ColorSet.h"
 #include "ui/AppShell.h"
 #include "ui/TextSet.h"
+#include "ui/popup/PopUpController_Imp.h"
 
 void PopUp_Pause::Initialize_PopUp() {
     ColorPanel(_texture_Wall, _texture_Floor);
@@ -12,6 +13,17 @@ void PopUp_Pause::Initialize_PopUp() {
     _label_Resume->text = TextSet::_Resume();
     _button_BackToTitle->SetOnClick([this] { ButtonResponse_BackToTitle(); });
     _button_Resume->SetOnClick([this] { ButtonResponse_Resume(); });
+    if (_button_Settings != nullptr && _label_Settings != nullptr) {
+        _label_Settings->color = ColorSet::_Color_ButtonFrame();
+        _label_Settings->text = TextSet::_Settings_Title;
+        _button_Settings->SetOnClick([this] { ButtonResponse_Settings(); });
+    }
+}
+
+void PopUp_Pause::ButtonResponse_Settings() {
+    if (PopUpController_Imp::_instance != nullptr) {
+        PopUpController_Imp::_instance->Open_Settings_OverPause();
+    }
 }
 
 void PopUp_Pause::ButtonResponse_BackToTitle() {

@@ -1,5 +1,6 @@
-// The pause panel: resume closes it; back to title asks the shell to leave the game, and the
-// pop-up stays up, the game paused, until the title's entry resets it.
+// The pause panel: resume closes it; settings puts the settings panel in its place, the game
+// still paused; back to title asks the shell to leave the game, and the pop-up stays up, the
+// game paused, until the title's entry resets it.
 #pragma once
 
 #include "engine/ui.h"
@@ -13,10 +14,13 @@ public:
     UILabel* _label_Resume = nullptr;
     UIButton* _button_BackToTitle = nullptr;
     UIButton* _button_Resume = nullptr;
+    UILabel* _label_Settings = nullptr;
+    UIButton* _button_Settings = nullptr;
 
     void Initialize_PopUp() override;
     void Refresh() override {}
 
     void ButtonResponse_BackToTitle();
     void ButtonResponse_Resume();
+    void ButtonResponse_Settings();
 };

@@ -8,9 +8,15 @@
 #include "game/CameraController_Imp.h"
 #include "game/field/FieldWorld.h"
 #include "look/ColorSet.h"
+#include "persistence/PlayerSettings.h"
 #include "scene/CameraRig.h"
 
 namespace {
+// Reduced motion for one test; the settings are kept in memory (the test has no save folder).
+struct ReducedMotion {
+    ReducedMotion() { PlayerSettings::Set_ReducedMotion(true); }
+    ~ReducedMotion() { PlayerSettings::Set_ReducedMotion(false); }
+};
 
 class CameraControllerTest : public FieldWorld {
 protected:
@@ -119,6 +125,57 @@ TEST_F(CameraControllerTest, ShakeFadesOutOneOffsetPerFrameAndEndsExactlyAtRest)
     LateFrame();
     EXPECT_EQ(MainCamera().transform().localPosition, Vector3(0.0f, 0.0f, -10.0f));
     EXPECT_EQ(ended, 1);
+}
+
+// The camera shakes the same way with reduced motion (taps are mapped through it, and the
+// shake's draws go on); only its picture is taken from the rest.
+TEST_F(CameraControllerTest, WithReducedMotionThePictureHoldsStillThroughTheShake) {
+    Build(1080, 1920);
+    const ReducedMotion reduced;
+    cameras->Tilt(0.1f, 0.01f, 0.6f, nullptr);
+    int shaken = 0;
+    while (cameras->_thread_Director_Tilt.IsSet()) {
+        ASSERT_LT(shaken, 100);
+        LateFrame();
+        shaken += Offset() != Vector3::zero() ? 1 : 0;
+        EXPECT_EQ(MainCamera().pictureOffset, Vector3::zero() - Offset());
+    }
+    EXPECT_GT(shaken, 30);
+}
+
+TEST_F(CameraControllerTest, WithFullMotionThePictureShakesWithTheCamera) {
+    Build(1080, 1920);
+    cameras->Tilt(0.1f, 0.01f, 0.6f, nullptr);
+    LateFrame();
+    LateFrame();
+    EXPECT_NE(Offset(), Vector3::zero());
+    EXPECT_EQ(MainCamera().pictureOffset, Vector3::zero());
+}
+
+// During a level-up zoom the reduced picture stops at the zoom's end while the camera widens
+// past it; outside a zoom, and with full motion, the picture is the camera's view.
+TEST_F(CameraControllerTest, WithReducedMotionThePictureNeverWidensPastTheZoomsEnd) {
+    Build(1080, 1920);
+    const struct {
+        bool reduced;
+        float zoomEnd;
+        float width;
+        float pictureScale;
+    } cases[] = {
+        {true, 31.2f, 37.44f, 31.2f / 37.44f},
+        {true, 31.2f, 28.0f, 1.0f},
+        {true, 0.0f, 37.44f, 1.0f},
+        {false, 31.2f, 37.44f, 1.0f},
+    };
+    const ReducedMotion reduced;
+    for (const auto& c : cases) {
+        PlayerSettings::Set_ReducedMotion(c.reduced);
+        cameras->SetZoomEnd(c.zoomEnd);
+        cameras->SetStageWidth(c.width);
+        LateFrame();
+        EXPECT_FLOAT_EQ(MainCamera().pictureSizeScale, c.pictureScale) << c.width;
+        EXPECT_FLOAT_EQ(MainCamera().orthographicSize, c.width * 0.5f * 1920.0f / 1080.0f);
+    }
 }
 
 TEST_F(CameraControllerTest, GrayFadeStartsUnchangedAndEndsFullyGray) {

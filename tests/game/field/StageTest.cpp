@@ -10,9 +10,15 @@
 #include "game/field/FieldWorld.h"
 #include "look/LogCapture.h"
 #include "look/MaterialHolder.h"
+#include "persistence/PlayerSettings.h"
 #include "scene/StageTemplate.h"
 
 namespace {
+// Reduced motion for one test; the settings are kept in memory (the test has no save folder).
+struct ReducedMotion {
+    ReducedMotion() { PlayerSettings::Set_ReducedMotion(true); }
+    ~ReducedMotion() { PlayerSettings::Set_ReducedMotion(false); }
+};
 
 class StageTest : public FieldWorld {
 protected:
@@ -123,6 +129,27 @@ TEST_F(StageTest, WarningGrowsFadesAndReturnsToThePoolAfterOneSecond) {
     EXPECT_FALSE(effect->gameObject().activeSelf());
     EXPECT_EQ(effect->transform().parent(), &pool->transform());
     EXPECT_EQ(OnStandBy(), standBy);
+}
+
+// With reduced motion the band stands at its full reach, fading in and out over a tenth of a
+// second at each end of the same second, so the game's timing is untouched.
+TEST_F(StageTest, WithReducedMotionTheWarningStandsStillForTheSameSecond) {
+    const ReducedMotion reduced;
+    CreateEffect* effect = Show(MoveDirection::LEFT);
+    const struct {
+        double frame;
+        float alpha;  // of the material: half the envelope's
+    } timeline[] = {{0.0, 0.0f}, {0.05, 0.125f}, {0.25, 0.25f}, {0.6, 0.25f}, {0.05, 0.125f}};
+    for (const auto& s : timeline) {
+        SCOPED_TRACE(s.frame);
+        if (s.frame > 0.0) {
+            Advance(s.frame);
+        }
+        ExpectVector(effect->transform().localScale, {4.8f, 19.8f, 0.0f}, 1e-4f);
+        EXPECT_NEAR(Alpha(effect), s.alpha, 1e-5f);
+    }
+    Advance(0.05);
+    EXPECT_TRUE(stage->_createEffect_List.empty());
 }
 
 // With frames of 1/64 s (exact in binary) the warning shows until the elapsed time reaches 1.

@@ -142,9 +142,9 @@ TEST_F(GUIControllerTest, EachStateShowsItsWidgetsAndNeverTheAchievementButton) 
 TEST_F(GUIControllerTest, TheShownMenuButtonsCloseRanksAndCentreWithoutTheScore) {
     const struct {
         State state;
-        std::vector<float> xs;  // how-to-play, leaderboard, sound, pause (when shown)
+        std::vector<float> xs;  // how-to-play, leaderboard, sound, settings, pause (when shown)
     } cases[] = {
-        {State::TITLE, {-136.0f, 0.0f, 136.0f}},
+        {State::TITLE, {-204.0f, -68.0f, 68.0f, 204.0f}},
         {State::INGAME, {128.0f, 264.0f, 400.0f, 536.0f}},
         {State::GAMEOVER, {-136.0f, 0.0f, 136.0f}},
     };
@@ -152,7 +152,8 @@ TEST_F(GUIControllerTest, TheShownMenuButtonsCloseRanksAndCentreWithoutTheScore)
         gui->ChangeState(c.state);
         Scene::FindObjectOfType<MenuButtonRow>()->LateUpdate();
         std::vector<float> xs;
-        for (MenuButton* button : {gui->_howToPlay, gui->_leaderboard, gui->_sound, gui->_pause}) {
+        for (MenuButton* button :
+             {gui->_howToPlay, gui->_leaderboard, gui->_sound, gui->_settings, gui->_pause}) {
             if (Active(button)) {
                 xs.push_back(button->transform().localPosition.x);
                 EXPECT_EQ(button->transform().localPosition.y, 960.0f - 92.0f);

@@ -176,11 +176,12 @@ void DrawList::OpenPass(const Camera& camera, bool clear, float gray) {
     pass.clear = clear;
     pass.clearColor = camera.backgroundColor;
     pass.gray = gray;
-    const Vector3 eye = camera.transform().position();
+    const Vector3 eye = camera.transform().position() + camera.pictureOffset;
+    const float halfHeight = camera.orthographicSize * camera.pictureSizeScale;
     pass.centerX = eye.x;
     pass.centerY = eye.y;
-    pass.halfHeight = camera.orthographicSize;
-    pass.halfWidth = camera.orthographicSize * camera.aspect();
+    pass.halfHeight = halfHeight;
+    pass.halfWidth = halfHeight * camera.aspect();
     pass.firstItem = static_cast<int>(_items.size());
     _passes.push_back(pass);
 }

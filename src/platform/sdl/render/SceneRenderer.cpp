@@ -22,6 +22,7 @@ const Atlas::Region* ShapeRegion(Atlas& atlas, const DrawItem& item, float pixel
                            pixelsPerUnit;
     switch (item.shader) {
         case Shader::Disc:
+        case Shader::RingedDisc:
             return &atlas.Disc(diameter);
         case Shader::SoftDisc:
             return &atlas.SoftDisc(diameter);
@@ -228,7 +229,31 @@ void SceneRenderer::DrawShape(const DrawItem& item, const Projection& p) {
     }
     _batch.Use(_atlas.texture());
     const float e = 0.5f + region->reach;
-    Quad(item.world, p, -e, -e, e, e, *region, ToSdl(item.color, p.gray, p.fold));
+    const SDL_Color color = ToSdl(item.color, p.gray, p.fold);
+    Quad(item.world, p, -e, -e, e, e, *region, color);
+    if (item.shader == Shader::RingedDisc) {
+        DrawRing(item, p, color);
+    }
+}
+
+// The ring is two more discs of the same atlas: a dark veil over the disc, then the disc's own
+// color again inside it, so the ring darkens whatever color the disc has.
+void SceneRenderer::DrawRing(const DrawItem& item, const Projection& p, SDL_Color color) {
+    constexpr float kOuter = 0.84f;  // the ring's outer and inner diameters, of the disc's
+    constexpr float kInner = 0.64f;
+    constexpr float kVeil = 0.6f;  // how dark the ring is
+    const float diameter =
+        std::max(AxisLength(item.world, 0), AxisLength(item.world, 1)) * p.pixelsPerUnit;
+    const SDL_Color veil = ToSdl(Color(0.0f, 0.0f, 0.0f, kVeil * item.color.a), p.gray, p.fold);
+    const struct {
+        float fraction;
+        SDL_Color color;
+    } discs[] = {{kOuter, veil}, {kInner, color}};
+    for (const auto& disc : discs) {
+        const Atlas::Region& region = _atlas.Disc(diameter * disc.fraction);
+        const float e = (0.5f + region.reach) * disc.fraction;
+        Quad(item.world, p, -e, -e, e, e, region, disc.color);
+    }
 }
 
 // Four vertices per cross-section: the strip's two edges half a pixel inside its width, and a

@@ -97,6 +97,7 @@ private:
     void SubmitInto(bool skipFirstFill);
     uint64_t textureRevision() const;
     void DrawShape(const DrawItem& item, const Projection& p);
+    void DrawRing(const DrawItem& item, const Projection& p, SDL_Color color);
     void DrawTrail(const DrawItem& item, const Projection& p);
     void AddTrailTaper(const DrawItem& item, const Projection& p, int first);
     void DrawText(const DrawItem& item, const Projection& p);
