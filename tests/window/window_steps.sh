@@ -241,3 +241,44 @@ start_game() {
     await_color "$1" "the player's chain waits at the foot of the field" "${player_start[@]}" 6 \
         "$player_blue"
 }
+
+# message_box_window: the id of a window titled PLIMBO other than the game's ($window), if any.
+# SDL names its message boxes in UTF-8 only, which xdotool's search does not read.
+message_box_window() {
+    local id
+    for id in $(xwininfo -root -tree 2>/dev/null | awk '$2 == "\"PLIMBO\":" { print $1 }'); do
+        [ "$((id))" = "${window:-}" ] || { echo "$((id))"; return 0; }
+    done
+}
+
+# answer_message_box SECONDS PID TEXT: waits up to SECONDS for the message box of the program
+# PID, checks that it shows TEXT (read with tesseract; punctuation aside) and clicks its button
+# as a player would. Returns 1 when the program exits without showing one.
+answer_message_box() {
+    local limit="$1" pid="$2" text="$3" deadline=$(($1 + SECONDS)) box="" read want
+    while true; do
+        box="$(message_box_window)"
+        [ -n "$box" ] && break
+        kill -0 "$pid" 2>/dev/null || return 1
+        [ "$SECONDS" -ge "$deadline" ] && fail "no message box within $limit s"
+        sleep 0.1
+    done
+    sleep 0.5 # drawn
+    window_geometry "$box" BOX_
+    import -window root -crop "${BOX_WIDTH}x${BOX_HEIGHT}+${BOX_X}+${BOX_Y}" +repage \
+        "$out/message_box.png" || fail "no screenshot of the message box"
+    ok "a message box ${BOX_WIDTH}x${BOX_HEIGHT}: $out/message_box.png"
+    if command -v tesseract >/dev/null; then
+        convert "$out/message_box.png" -resize 300% -colorspace Gray "$work/box_large.png"
+        read="$(tesseract "$work/box_large.png" - 2>/dev/null | tr -cs 'A-Za-z' ' ')"
+        want="$(echo "$text" | tr -cs 'A-Za-z' ' ')"
+        [[ " $read " == *" ${want% } "* ]] || fail "the box reads \"$read\", not \"$text\""
+        ok "the box reads: $read"
+    else
+        echo "note: tesseract is not installed (package tesseract-ocr); the box's text is not read"
+    fi
+    read -r bx by <<<"$(python3 "$pixels" button "$out/message_box.png" "$BOX_WIDTH" "$BOX_HEIGHT")" ||
+        fail "no button on the message box"
+    xdotool mousemove $((BOX_X + bx)) $((BOX_Y + by)) click 1
+    ok "OK pressed on the message box"
+}
