@@ -109,13 +109,23 @@ void Main::Start() {
     if (_isCaptureMode) {
         Log::Warning("Capture Mode Activated!!!!!!!!!!");
     }
-    if (UserData::_PlayStatus() != nullptr) {
+    // A game closed on its game-over screen keeps its last snapshot; its score already on the
+    // board says it ended, and a game that ended is not continued: the title clears it.
+    const bool stored = UserData::_PlayStatus() != nullptr;
+    const bool ended = stored && GameCenterController::_IsStoredGameOver();
+    if (ended) {
+        Log::Info("The stored game reached its game over; starting on the title");
+    }
+    if (stored && !ended) {
         Set_Continue();
     } else {
         Set_TitlePage();
     }
     if (!UserData::_IsTutorialCleared()) {
         GUIController_Imp::OpenHowToPlay();
+    } else if (stored && !ended) {
+        // A continued game waits, paused, until the player has looked and chosen RESUME.
+        GUIController_Imp::OpenPause();
     }
     if (_sceneChanger != nullptr) {
         _sceneChanger->FadeIn(nullptr);

@@ -218,6 +218,8 @@ expect_running() {
 # Layout points shared by the tests (units, origin at the centre, y up).
 play_button=(-190 58)   # on the title's play pill, clear of its caption
 play_tap=(0 58)
+field_tap=(0 -300)
+restart_disc=(90 -370) # the game-over screen's restart button, above its icon
 pause_bar=(528 868)     # a bar of the pause button, shown only in a game
 player_start=(-30 -583) # the player's ball at the foot of the field, beside its number
 score_lines=(-440 850 160 50)
@@ -240,6 +242,25 @@ start_game() {
     await_color "$1" "play: the pause button of a game" "${pause_bar[@]}" 2 "$panel_white"
     await_color "$1" "the player's chain waits at the foot of the field" "${player_start[@]}" 6 \
         "$player_blue"
+}
+
+# play_until_game_over NAME: taps the field until the game-over screen's restart disc shows.
+# Each tap sends the chain across; taps during a crossing are ignored, as on a phone.
+play_until_game_over() {
+    local started=$SECONDS taps=0 seen
+    while [ $((SECONDS - started)) -lt 90 ]; do
+        tap "${field_tap[@]}"
+        taps=$((taps + 1))
+        shot "$1"
+        if seen="$(python3 "$pixels" color "$last_shot" "$WIDTH" "$HEIGHT" "${restart_disc[@]}" 6 \
+            "$orange" 40 0.8)"; then
+            ok "$1: the game-over screen after $taps taps, $((SECONDS - started)) s: restart disc $seen"
+            return 0
+        fi
+        kill -0 "$app_pid" 2>/dev/null || fail "$1: the game has exited"
+        sleep 0.15
+    done
+    fail "$1: no game over within 90 s of tapping ($taps taps): $seen"
 }
 
 # message_box_window: the id of a window titled PLIMBO other than the game's ($window), if any.

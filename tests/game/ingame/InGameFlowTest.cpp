@@ -8,6 +8,8 @@
 #include <string>
 
 #include "game/ingame/GameRig.h"
+#include "platform/gameservices.h"
+#include "platform/headless/HeadlessGameServices.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ protected:
     // player dies as it crosses the centre.
     void PlayIntoDeath() {
         StoreSnapshot(BossAtCentre(5));
-        Launch();
+        ContinueStored();
         TapWorld(0.0f, 0.0f);
         ASSERT_TRUE(RunUntil([] { return InState(Game()._state_GameOver); }));
     }
@@ -126,9 +128,29 @@ TEST_F(InGameFlowTest, ATapDuringTheTravelNeitherMovesNorSaves) {
     EXPECT_EQ(SnapshotBytes(), saved);
 }
 
-TEST_F(InGameFlowTest, ADeathPlaysTheGameOverEffectAndSavesNothingMore) {
+// Game services whose board already holds the stored snapshot's game: it ended at its game
+// over, and the program was closed on the game-over screen.
+class EndedGameServices : public HeadlessGameServices {
+public:
+    EndedGameServices() { GameServices::Install(this); }
+    ~EndedGameServices() override { GameServices::Install(nullptr); }
+    bool PostedStoredGame() const override { return true; }
+};
+
+TEST_F(InGameFlowTest, AStoredGameThatReachedItsGameOverStartsOnTheTitleAndIsCleared) {
+    const EndedGameServices services;
     StoreSnapshot(BossAtCentre(5));
     Launch();
+    RunFrames(30);
+    EXPECT_TRUE(InState(Game()._state_Ready));
+    EXPECT_EQ(InGame_Imp::_CurrentLevel, 1);
+    EXPECT_FALSE(PopUpController::_IsPopUpOpened());
+    EXPECT_EQ(StoredStatus(), nullptr);
+}
+
+TEST_F(InGameFlowTest, ADeathPlaysTheGameOverEffectAndSavesNothingMore) {
+    StoreSnapshot(BossAtCentre(5));
+    ContinueStored();
     TapWorld(0.0f, 0.0f);
     const std::vector<uint8_t> savedAtTap = SnapshotBytes();
     ASSERT_TRUE(RunUntil([] { return InState(Game()._state_GameOver); }));
