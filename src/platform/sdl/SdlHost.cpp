@@ -13,6 +13,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlOverlay.h"
 #include "platform/sdl/VideoDriverCheck.h"
+#include "platform/sdl/WindowManagerCheck.h"
 #include "platform/sdl/WindowSize.h"
 #include "platform/sdl/render/SceneRenderer.h"
 #include "platform/time.h"
@@ -207,7 +208,31 @@ void SdlHost::WaitForDeadline(int64_t deadlineTicks) {
     }
 }
 
+// With no window manager nobody answers SDL's full-screen request: the window would keep its size
+// while SDL reports the screen's. The window then covers the screen itself, and goes back.
 void SdlHost::ToggleFullscreen() {
+    if (_windowedBounds) {
+        SDL_SetWindowSize(_window, _windowedBounds->w, _windowedBounds->h);
+        SDL_SetWindowPosition(_window, _windowedBounds->x, _windowedBounds->y);
+        _windowedBounds.reset();
+        UpdateLetterbox();
+        _redraw = true;
+        return;
+    }
+    SDL_Rect screen{};
+    if ((SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) == 0 &&
+        !WindowManagerCheck::Runs(_window) &&
+        SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(_window)), &screen) == 0) {
+        SDL_Rect windowed{};
+        SDL_GetWindowPosition(_window, &windowed.x, &windowed.y);
+        SDL_GetWindowSize(_window, &windowed.w, &windowed.h);
+        _windowedBounds = windowed;
+        SDL_SetWindowPosition(_window, screen.x, screen.y);
+        SDL_SetWindowSize(_window, screen.w, screen.h);
+        UpdateLetterbox();
+        _redraw = true;
+        return;
+    }
     const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
                       SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {

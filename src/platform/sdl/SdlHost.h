@@ -122,6 +122,8 @@ private:
     SdlAudio* _audio = nullptr;
 
     Letterbox _letterbox;
+    // Where the window stood before it filled the screen itself, with no window manager to ask.
+    std::optional<SDL_Rect> _windowedBounds;
     TouchTracker _touches;
     std::vector<Touch> _frameTouches;
     ButtonLatch _buttons;
