@@ -15,6 +15,7 @@
 #include "persistence/UserData.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/rest.h"
 #include "platform/startstate.h"
 #include "platform/system.h"
 #include "platform/time.h"
@@ -24,6 +25,7 @@
 #include "services/GameCenterController.h"
 #include "services/Share.h"
 #include "ui/GUIController_Imp.h"
+#include "ui/GUI_Score.h"
 #include "ui/SceneChanger.h"
 #include "ui/TextSet.h"
 #include "ui/popup/PopUpController.h"
@@ -148,6 +150,20 @@ void Main::Update() {
         _gui->MoveNext();
     }
     _thread_AdChance.Tick();
+    GameRest::Set_AtRest(AtRest());
+}
+
+// The title with nothing under way stands still until the player acts: the field behind it
+// is frozen, and no fade, pop-up, score animation or interstitial clock runs. The banner
+// routine of the web-view ads wakes on a timer of its own.
+bool Main::AtRest() const {
+    const auto* game = dynamic_cast<const InGame_Imp*>(_game);
+    return !_isCaptureMode && _gui != nullptr && _sceneChanger != nullptr && game != nullptr &&
+           _gui->_currentState == GUIController::State::TITLE &&
+           game->_state == game->_state_Ready.get() && !_sceneChanger->_OnChanging() &&
+           !PopUpController::_IsPopUpOpened() && !PopUpController::_thread_Director.IsSet() &&
+           (_gui->_score == nullptr || _gui->_score->_thread_Director_List.IsEmpty()) &&
+           !_thread_AdChance.IsSet() && !AdControllerByTDI::init;
 }
 
 // Before the tutorial was ever finished, the back key cannot close it: the interface's own

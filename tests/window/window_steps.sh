@@ -291,7 +291,7 @@ answer_message_box() {
     ok "a message box ${BOX_WIDTH}x${BOX_HEIGHT}: $out/message_box.png"
     if command -v tesseract >/dev/null; then
         convert "$out/message_box.png" -resize 300% -colorspace Gray "$work/box_large.png"
-        read="$(tesseract "$work/box_large.png" - 2>/dev/null | tr -cs 'A-Za-z' ' ')"
+        read="$(OMP_THREAD_LIMIT=1 tesseract "$work/box_large.png" - 2>/dev/null | tr -cs 'A-Za-z' ' ')"
         want="$(echo "$text" | tr -cs 'A-Za-z' ' ')"
         [[ " $read " == *" ${want% } "* ]] || fail "the box reads \"$read\", not \"$text\""
         ok "the box reads: $read"

@@ -5,10 +5,12 @@
 #include <future>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/beside.h"
 #include "platform/font.h"
 #include "platform/log.h"
+#include "platform/rest.h"
 #include "platform/sdl/ScreenNotice.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlOverlay.h"
@@ -22,6 +24,8 @@ namespace {
 // While nothing can be seen the loop wakes this often even without events; nothing of the
 // game runs then, so it only looks again.
 constexpr int kHiddenWaitMs = 250;
+// At rest the loop waits for the next event; past this it looks again all the same.
+constexpr int kRestWaitMs = 1000;
 
 void LogSdlError(const char* what) {
     Log::Error(std::string(what) + ": " + SDL_GetError());
@@ -115,10 +119,11 @@ void SdlHost::Attach(const SystemBackend* system, SdlAudio* audio) {
     _audio = audio;
 }
 
-// The frame after a suspension counts at most one frame: the time away was not the game's.
+// The frame after a suspension, or after a wait at rest, counts at most one frame: the time
+// away was not the game's, and at rest nothing of it could have happened meanwhile.
 int64_t SdlHost::FrameTicks() {
     const int64_t ticks = _clock.Advance(SDL_GetPerformanceCounter());
-    const bool resumed = _wasSuspended && !Suspended();
+    const bool resumed = (_wasSuspended && !Suspended()) || std::exchange(_rested, false);
     _wasSuspended = Suspended();
     return resumed ? std::min(ticks, FrameClock::kFrameTicks) : ticks;
 }
@@ -193,9 +198,40 @@ void SdlHost::EndFrame() {
         _limiter = FrameLimiter(FrameClock::kFrameTicks);
         return;
     }
+    if (_pacing == Pacing::Limiter && AtRest()) {
+        RestUntilInput();
+        return;
+    }
     if (_pacing == Pacing::Limiter) {
         WaitForDeadline(_limiter.Deadline(NowTicks()));
     }
+}
+
+// A suspended game runs nothing, so only the host's own picture matters then.
+bool SdlHost::AtRest() const {
+    if (!(GameRest::_AtRest() || Suspended()) || _presentDue || _redraw || _eventsThisFrame ||
+        _inputThisFrame || _overlayInput || !_frameTouches.empty() || NoticeSignature() != 0 ||
+        (_overlay != nullptr && _overlay->IsOpen()) ||
+        (_audio != nullptr && _audio->AnyPlaying())) {
+        return false;
+    }
+    for (int b = 0; b < ButtonLatch::kButtons; ++b) {
+        if (_buttons.Down(b)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Waits for the next event, the sound device held meanwhile; the timeout only looks again.
+void SdlHost::RestUntilInput() {
+    if (_audio != nullptr && !_audioSuspended) {
+        _audioSuspended = true;  // the next pump lets it go again
+        _audio->SetSuspended(true);
+    }
+    SDL_WaitEventTimeout(nullptr, kRestWaitMs);  // the event stays for the next pump
+    _rested = true;
+    _limiter = FrameLimiter(FrameClock::kFrameTicks);
 }
 
 // Sleeps, never spins: a late wake-up costs a fraction of a millisecond of one frame, and the

@@ -60,6 +60,11 @@ public:
     bool Suspended() const override;
     void Render() override;
     void EndFrame() override;
+    // This frame changed nothing and nothing is under way, in the game or the host: the next
+    // frame may wait for input. A host paced by its caller (the browser) is told with Rested()
+    // that it did, so that the next frame counts as one.
+    bool AtRest() const;
+    void Rested() { _rested = true; }
 
     SDL_Window* window() const { return _window; }
     SDL_Renderer* renderer() const { return _renderer; }
@@ -85,6 +90,7 @@ private:
     void UpdateLetterbox();
     void ToggleFullscreen();
     void WaitForDeadline(int64_t deadlineTicks);
+    void RestUntilInput();
     int64_t NowTicks() const;
     // Nothing of the window can be seen: minimised or hidden (both count as minimised).
     bool Hidden() const { return _minimised; }
@@ -149,6 +155,8 @@ private:
     bool _presentDue = false;  // this frame drew a picture
     int64_t _picturesDrawn = 0;
     bool _eventsThisFrame = false;  // the game received focus, pause or quit events
+    bool _inputThisFrame = false;   // any window or input event at all
+    bool _rested = false;           // the loop waited for input after the previous frame
     uint32_t _drawnNotice = 0;
     bool _drawnOverlay = false;
     bool _overlayInput = false;  // the overlay took an event this frame

@@ -62,7 +62,9 @@ void SdlHost::PumpEvents(std::vector<HostEvent>& events) {
         events.push_back({HostEvent::Kind::Focus, true});
     }
     SDL_Event event;
+    _inputThisFrame = false;
     while (SDL_PollEvent(&event) != 0) {
+        _inputThisFrame = true;
         if (!OverlayTakes(event)) {
             HandleEvent(event, events);
         }
