@@ -1,10 +1,12 @@
 #include "platform/rest.h"
 
 #include "platform/scene.h"
+#include "platform/startstate.h"
 #include "platform/ui.h"
 
 namespace {
 bool g_atRest = false;
+[[maybe_unused]] const bool g_startStateRegistered = StartState::Keep(g_atRest);
 
 // A running tween moves something by time alone, wherever the game started it.
 bool AnyTweenRunning() {

@@ -10,6 +10,8 @@
 #include "game/ingame/GameRig.h"
 #include "platform/gameservices.h"
 #include "platform/headless/HeadlessGameServices.h"
+#include "platform/rest.h"
+#include "ui/popup/PopUpController.h"
 
 namespace {
 
@@ -41,6 +43,25 @@ TEST_F(InGameFlowTest, ANewGameWaitsBehindTheTitleWithOnlyTheBossOfPowerOne) {
     EXPECT_EQ(Cameras()._currentWidth, 24.0f);
     EXPECT_EQ(Game()._stage->_currentScaleRatio, 1.0f);
     EXPECT_EQ(StoredStatus(), nullptr);
+}
+
+// The game says it stands still only where nothing is under way: the title once its fade-in
+// has ended, not a game, a pop-up or a fade.
+TEST_F(InGameFlowTest, OnlyTheTitleWithNothingUnderWayIsAtRest) {
+    Launch();
+    EXPECT_FALSE(GameRest::_AtRest());  // the launch's fade-in
+    ASSERT_TRUE(RunUntil([] { return GameRest::_AtRest(); }, 120));
+    PopUpController::Open_Quit();
+    RunFrames(1);
+    EXPECT_FALSE(GameRest::_AtRest());
+    PopUpController::Reset();
+    RunFrames(1);
+    EXPECT_TRUE(GameRest::_AtRest());
+    Main::StartGame();
+    RunFrames(1);
+    EXPECT_FALSE(GameRest::_AtRest());
+    RunFrames(300);
+    EXPECT_FALSE(GameRest::_AtRest());
 }
 
 TEST_F(InGameFlowTest, StartingShowsTheBossAndLevelOneSpawnsNothing) {
