@@ -6,6 +6,7 @@
 
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/rest.h"
 #include "engine/startstate.h"
 #include "engine/time.h"
 #include "game/InGame_Imp.h"
@@ -28,6 +29,7 @@
 #include "services/GameCenterController.h"
 #include "services/Share.h"
 #include "ui/GUIController_Imp.h"
+#include "ui/GUI_Score.h"
 #include "ui/SceneChanger.h"
 #include "ui/TextSet.h"
 #include "ui/popup/PopUpController.h"
@@ -129,13 +131,23 @@ void Main::Start() {
     if (_isCaptureMode) {
         Log::Warning("Capture Mode Activated!!!!!!!!!!");
     }
-    if (UserData::_PlayStatus() != nullptr) {
+    // A game closed on its game-over screen keeps its last snapshot; its score already on the
+    // board says it ended, and a game that ended is not continued: the title clears it.
+    const bool stored = UserData::_PlayStatus() != nullptr;
+    const bool ended = stored && GameCenterController::_IsStoredGameOver();
+    if (ended) {
+        Log::Info("The stored game reached its game over; starting on the title");
+    }
+    if (stored && !ended) {
         Set_Continue();
     } else {
         Set_TitlePage();
     }
     if (!UserData::_IsTutorialCleared()) {
         GUIController_Imp::OpenHowToPlay();
+    } else if (stored && !ended) {
+        // A continued game waits, paused, until the player has looked and chosen RESUME.
+        GUIController_Imp::OpenPause();
     }
     if (_sceneChanger != nullptr) {
         _sceneChanger->FadeIn(nullptr);
@@ -158,6 +170,20 @@ void Main::Update() {
         _gui->MoveNext();
     }
     _thread_AdChance.Tick();
+    GameRest::Set_AtRest(AtRest());
+}
+
+// The title with nothing under way stands still until the player acts: the field behind it
+// is frozen, and no fade, pop-up, score animation or interstitial clock runs. The banner
+// routine of the web-view ads wakes on a timer of its own.
+bool Main::AtRest() const {
+    const auto* game = dynamic_cast<const InGame_Imp*>(_game);
+    return !_isCaptureMode && _gui != nullptr && _sceneChanger != nullptr && game != nullptr &&
+           _gui->_currentState == GUIController::State::TITLE &&
+           game->_state == game->_state_Ready.get() && !_sceneChanger->_OnChanging() &&
+           !PopUpController::_IsPopUpOpened() && !PopUpController::_thread_Director.IsSet() &&
+           (_gui->_score == nullptr || _gui->_score->_thread_Director_List.IsEmpty()) &&
+           !_thread_AdChance.IsSet() && !AdControllerByTDI::init;
 }
 
 // Before the tutorial was ever finished, the back key cannot close it: the interface's own

@@ -101,6 +101,8 @@ private:
     void SaveInterstitialElapsedTime();
     // Stores the score as the best one when it beats it; true for a new record.
     static bool RecordBestScore(float score);
+    // Nothing of the game is under way that time alone would change.
+    bool AtRest() const;
     // Starts the interstitial clock anew (play starts or a stored game continues).
     static void StartAdChance();
     // _random follows the seed of the game that has just begun.

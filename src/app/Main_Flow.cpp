@@ -93,7 +93,9 @@ void Main::GameOver() {
     }
     const float score = game->_Score_Current();
     const bool isNewRecord = RecordBestScore(score);
-    // The leaderboard keeps hundredths as whole numbers.
+    // The leaderboard keeps hundredths as whole numbers; the post truncates them, while a
+    // board of our own lists the score as the screen rounds it.
+    GameCenterController::Note_ShownScore(score);
     GameCenterController::Post_HighScore(score * 100.0f);
     if (GUIController* gui = Gui()) {
         gui->Enter_GameOver(score, isNewRecord, ShowInterstitial);
@@ -103,6 +105,7 @@ void Main::GameOver() {
 // Posted in hundredths like the game-over post: the plain score would lose its two decimals.
 void Main::LogIn_and_PostHighScore(std::function<void()> successAction) {
     if (InGame* game = Game()) {
+        GameCenterController::Note_ShownScore(game->_Score_Current());
         GameCenterController::LogIn_and_PostHighScore(game->_Score_Current() * 100.0f,
                                                       std::move(successAction));
     }

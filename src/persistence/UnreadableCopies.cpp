@@ -1,43 +1,54 @@
 #include "persistence/UnreadableCopies.h"
 
 #include <algorithm>
+#include <charconv>
 #include <vector>
 
 #include "engine/log.h"
 #include "platform/system.h"
 
 namespace {
-// Two copies of one second get "-2", "-3", ...; past this the move gives up.
-constexpr int kMaxSameSecond = 99;
+// Names taken meanwhile (another program's files) are skipped; past this the move gives up.
+constexpr int kMaxAttempts = 100;
 constexpr size_t kTimeLength = 15;  // "YYYYMMDDTHHMMSS"
 
-// The existing copies of `path`, oldest first (their names sort by time).
-std::vector<std::string> CopiesOf(const std::string& directory, const std::string& base) {
+struct Copy {
+    std::string name;
+    std::optional<uint64_t> sequence;
+};
+
+// Oldest first: the copies of earlier builds by the time in their names (then their "-N"),
+// then the numbered ones by number.
+bool Older(const Copy& a, const Copy& b, size_t tagEnd) {
+    if (a.sequence || b.sequence) {
+        return !a.sequence || (b.sequence && *a.sequence < *b.sequence);
+    }
+    const size_t timeEnd = tagEnd + kTimeLength;
+    const int byTime = a.name.compare(0, timeEnd, b.name, 0, timeEnd);
+    if (byTime != 0) {
+        return byTime < 0;
+    }
+    return a.name.size() != b.name.size() ? a.name.size() < b.name.size() : a.name < b.name;
+}
+
+std::vector<Copy> CopiesOf(const std::string& directory, const std::string& base) {
     const std::string prefix = base + UnreadableCopies::kTag;
-    std::vector<std::string> copies;
+    std::vector<Copy> copies;
     for (const std::string& name : System::FileNames(directory)) {
         if (name.compare(0, prefix.size(), prefix) == 0) {
-            copies.push_back(name);
+            copies.push_back({name, UnreadableCopies::Sequence(name.substr(prefix.size()))});
         }
     }
-    // By the time in the name, then by the "-N" of the same second (none first).
-    const size_t timeEnd = prefix.size() + kTimeLength;
-    std::sort(copies.begin(), copies.end(), [timeEnd](const std::string& a, const std::string& b) {
-        const int byTime = a.compare(0, timeEnd, b, 0, timeEnd);
-        if (byTime != 0) {
-            return byTime < 0;
-        }
-        return a.size() != b.size() ? a.size() < b.size() : a < b;
-    });
+    std::sort(copies.begin(), copies.end(),
+              [&prefix](const Copy& a, const Copy& b) { return Older(a, b, prefix.size()); });
     return copies;
 }
 
 // Makes room for one more copy: the oldest go while kKeptCopies or more remain.
-void Prune(const std::string& directory, const std::string& base) {
-    std::vector<std::string> copies = CopiesOf(directory, base);
+void Prune(const std::string& directory, const std::vector<Copy>& copies) {
     const size_t keep = UnreadableCopies::kKeptCopies - 1;
     for (size_t i = 0; i + keep < copies.size(); ++i) {
-        const std::string old = directory + copies[i];
+        const std::string old = directory + copies[i].name;
         if (System::DeleteFile(old)) {
             Log::Warning("Removed the oldest unreadable copy " + old + "; " +
                          std::to_string(UnreadableCopies::kKeptCopies) + " are kept");
@@ -46,22 +57,43 @@ void Prune(const std::string& directory, const std::string& base) {
 }
 }  // namespace
 
+std::optional<uint64_t> UnreadableCopies::Sequence(const std::string& afterTag) {
+    const size_t dash = afterTag.find('-');
+    if (dash == std::string::npos || dash == 0 || afterTag.size() - dash - 1 != kTimeLength) {
+        return std::nullopt;
+    }
+    uint64_t value = 0;
+    const char* end = afterTag.data() + dash;
+    const auto [stop, error] = std::from_chars(afterTag.data(), end, value);
+    if (error != std::errc{} || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 std::optional<std::string> UnreadableCopies::MoveAside(const std::string& path, DateTime now,
                                                        std::string* failure) {
     const size_t slash = path.find_last_of('/');
     const std::string directory = slash == std::string::npos ? "" : path.substr(0, slash + 1);
     const std::string base = path.substr(directory.size());
-    Prune(directory.empty() ? "./" : directory, base);
-    const std::string stem = path + kTag + now.CompactText();
-    std::string copy = stem;
-    for (int n = 2; n <= kMaxSameSecond + 1; ++n) {
+    const std::string listed = directory.empty() ? "./" : directory;
+    const std::vector<Copy> copies = CopiesOf(listed, base);
+    Prune(listed, copies);
+    uint64_t next = 1;
+    for (const Copy& c : copies) {
+        if (c.sequence && *c.sequence >= next) {
+            next = *c.sequence + 1;
+        }
+    }
+    const std::string time = now.CompactText();
+    for (int attempt = 0; attempt < kMaxAttempts; ++attempt, ++next) {
+        const std::string copy = path + kTag + std::to_string(next) + "-" + time;
         if (System::MoveAside(path, copy, failure)) {
             return copy;
         }
         if (System::KindOf(copy) == System::FileKind::Missing) {
             return std::nullopt;  // the move itself failed, not the name
         }
-        copy = stem + "-" + std::to_string(n);
     }
     return std::nullopt;
 }

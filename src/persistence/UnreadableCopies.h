@@ -1,9 +1,12 @@
 // A save file that failed to load is never written over: before the first write the game moves
-// it aside, in the same folder, under a name that says so and when ("d1.unreadable-
-// 20261225T051933"), so that nothing the game could not read is lost by its next save. Only
-// the newest few such copies of each file are kept; the oldest beyond them go.
+// it aside, in the same folder, under a name that says so, which copy it is and when
+// ("d1.unreadable-4-20261225T051933"), so that nothing the game could not read is lost by its
+// next save. Only the newest few such copies of each file are kept; the oldest beyond them go.
+// Copies are told apart by their number, counted up from the highest one present, never by
+// their time: a clock set back must not make an old copy look newer than the ones after it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,4 +21,9 @@ public:
     // `failure`) when it could not be moved.
     static std::optional<std::string> MoveAside(const std::string& path, DateTime now,
                                                 std::string* failure);
+
+    // The number in a copy's name after the tag: "4-20261225T051933" is 4. Names of earlier
+    // builds ("20261225T051933", "20261225T051933-2") have none: they are older than every
+    // numbered copy.
+    static std::optional<uint64_t> Sequence(const std::string& afterTag);
 };

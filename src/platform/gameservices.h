@@ -46,6 +46,14 @@ public:
                                 ResultCallback callback) = 0;
     // Backends whose screens are the system's own have no use for it.
     virtual void SetScreenLook(const ServiceScreenLook& /*look*/) {}
+    // The score the player was shown for the game the next ReportScore ends, in the board's
+    // units, rounded as the screen rounds it (the post itself truncates). A backend that keeps
+    // its own board lists this one, so the board says what the player saw.
+    virtual void SetShownScore(int64_t /*score*/) {}
+    // Whether the last score posted ended the very game the stored snapshot holds: that game
+    // reached its game over and is not to be continued. Only a backend that keeps its own
+    // board can tell; the others say no.
+    virtual bool PostedStoredGame() const { return false; }
 };
 
 struct GameServices {

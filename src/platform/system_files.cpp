@@ -15,6 +15,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "engine/log.h"
 #include "platform/system.h"
 
 namespace {
@@ -104,6 +105,38 @@ long TemporaryOwner(const std::string& name, const std::string& base) {
 
 bool ProcessRuns(long pid) {
     return pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+}
+
+std::string WithoutSlash(std::string path) {
+    while (path.size() > 1 && path.back() == '/') {
+        path.pop_back();
+    }
+    return path;
+}
+
+// The game's data folder, deleted while the game runs (a player tidying up, a cleaner), is made
+// again for the write to `path` in it; true when it was. A folder that cannot be made again is
+// said once a run: the write's own failure goes to its caller as before.
+bool RemakeDataFolder(const std::string& path) {
+    static bool failureSaid = false;
+    const std::string folder = DirectoryOf(path);
+    if (folder != WithoutSlash(System::persistentDataPath()) &&
+        folder != WithoutSlash(System::dataPath())) {
+        return false;
+    }
+    if (System::DirectoryExists(folder)) {
+        return false;
+    }
+    if (System::CreateDirectories(folder)) {
+        Log::Warning("The data folder " + folder + " was gone; it is made again");
+        return true;
+    }
+    if (!failureSaid) {
+        failureSaid = true;
+        Log::Error("The data folder " + folder +
+                   " is gone and cannot be made again: " + ErrnoText(errno));
+    }
+    return false;
 }
 }  // namespace
 
@@ -260,9 +293,14 @@ bool System::WriteFileAtomic(const std::string& path, const std::vector<uint8_t>
     }
     durable = durable && WritesAreSynced();
     std::string temporary;
-    const int fd = CreateTemporary(path, &temporary);
+    int fd = CreateTemporary(path, &temporary);
+    int createError = errno;
+    if (fd < 0 && (createError == ENOENT || createError == ENOTDIR) && RemakeDataFolder(path)) {
+        fd = CreateTemporary(path, &temporary);
+        createError = errno;
+    }
     if (fd < 0) {
-        return Fail(failure, "cannot create a temporary file beside it", errno);
+        return Fail(failure, "cannot create a temporary file beside it", createError);
     }
     const char* step = "cannot write the temporary file";
     bool ok = WriteAll(fd, bytes.data(), bytes.size());

@@ -54,6 +54,17 @@ void GameCenterController::Post_HighScore(float score) {
     }
 }
 
+bool GameCenterController::_IsStoredGameOver() {
+    const GameCenter_Abstract* g = Current();
+    return g != nullptr && g->_IsStoredGameOver();
+}
+
+void GameCenterController::Note_ShownScore(float score) {
+    if (GameCenter_Abstract* g = Current()) {
+        g->Note_ShownScore(score);
+    }
+}
+
 void GameCenterController::LogIn_and_PostHighScore(int score, Action successCallback) {
     if (GameCenter_Abstract* g = Current()) {
         g->LogIn_and_PostHighScore(score, std::move(successCallback));

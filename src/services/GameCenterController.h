@@ -22,6 +22,10 @@ public:
     static void Open_Achievement();
     static void Post_HighScore(int score);
     static void Post_HighScore(float score);
+    // The score the game-over screen shows, for a board that lists what the player saw.
+    static void Note_ShownScore(float score);
+    // The game of the stored snapshot already ended (its score is on the board).
+    static bool _IsStoredGameOver();
     static void LogIn_and_PostHighScore(int score, Action successCallback);
     static void LogIn_and_PostHighScore(float score, Action successCallback);
     static void UnlockAchievement(const std::string& id, Action successCallback);

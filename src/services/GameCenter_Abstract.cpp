@@ -1,10 +1,15 @@
 #include "services/GameCenter_Abstract.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <system_error>
 
 #include "persistence/AppConfig.h"
 #include "platform/gameservices.h"
+#include "services/StringUtil.h"
 
 namespace {
 // A result callback that runs the action on success only.
@@ -106,6 +111,27 @@ void GameCenter_Abstract::ReportScore_Float(float score, Action successCallback)
 void GameCenter_Abstract::ReportToLeaderboard(int64_t score, Action successCallback) {
     Social().ReportScore(score, AppConfig::_GameCenter_LeaderboardID().value_or(""),
                          OnSuccess(std::move(successCallback)));
+}
+
+bool GameCenter_Abstract::_IsStoredGameOver() const {
+    return Social().PostedStoredGame();
+}
+
+void GameCenter_Abstract::Note_ShownScore(float score) {
+    Social().SetShownScore(ShownHundredths(score));
+}
+
+// The digits the screen shows, without their point: "5.94" is 594.
+int64_t GameCenter_Abstract::ShownHundredths(float score) {
+    std::string digits = StringUtil::SetCipher(score, 2);
+    digits.erase(std::remove(digits.begin(), digits.end(), '.'), digits.end());
+    int64_t value = 0;
+    const char* last = digits.data() + digits.size();
+    const auto [end, error] = std::from_chars(digits.data(), last, value);
+    if (error != std::errc{} || end != last) {
+        return ToLeaderboardScore(score * 100.0f);  // past the 64-bit range
+    }
+    return value;
 }
 
 // A plain cast is undefined outside the 64-bit range and for NaN.

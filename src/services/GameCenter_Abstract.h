@@ -38,6 +38,13 @@ public:
     // The float is truncated toward zero first.
     void ReportScore_Float(float score, Action successCallback);
 
+    // Tells the services the score the player was shown for the game the next post ends, in
+    // the post's hundredths: `score` rounded to two decimals as the game-over screen shows it.
+    void Note_ShownScore(float score);
+    // The stored snapshot's game has already been posted at its game over.
+    bool _IsStoredGameOver() const;
+    static int64_t ShownHundredths(float score);
+
     // A float score as the whole number the leaderboard takes: truncated toward zero, clamped
     // to the 64-bit range, and 0 for a value that is not a number.
     static int64_t ToLeaderboardScore(float score);

@@ -24,6 +24,14 @@ void GUIController_Imp::OpenHowToPlay() {
     PopUpController_Imp::Open_HowToPlay_Immediately();
 }
 
+void GUIController_Imp::OpenPause() {
+    if (_instance == nullptr) {
+        Log::Error("GUIController: there is no GUI controller to open the pause pop-up on.");
+        return;
+    }
+    _instance->Callback_OpenPause();
+}
+
 namespace {
 [[maybe_unused]] const bool g_startStateRegistered = StartState::Keep(GUIController_Imp::_instance);
 }  // namespace

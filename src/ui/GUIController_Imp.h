@@ -10,6 +10,8 @@ public:
     ~GUIController_Imp() override;
     // The first-run how-to-play: hides its button and opens it without the animation.
     static void OpenHowToPlay();
+    // The pause pop-up over a continued game, as the pause button opens it.
+    static void OpenPause();
 
 protected:
     void Initialize_Instance() override;

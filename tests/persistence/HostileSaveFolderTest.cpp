@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -134,17 +136,21 @@ TEST_F(HostileSaveFolderTest, AFileTheGameCannotOpenKeepsItsBytes) {
     EXPECT_EQ(ReadBytes(File(copies[0])), BestOf(87.5f));
 }
 
+// The newest are the last made, whatever the clock said: two copies in one second, then the
+// clock set back a day, and a copy named by an earlier build (by its time alone) goes first.
 TEST_F(HostileSaveFolderTest, OnlyTheNewestFewUnreadableCopiesAreKept) {
     const DateTime first(637'000'000'000'000'000, DateTime::Kind::Local);
-    std::vector<std::string> made;
+    WriteBytes(File("ac.unreadable-20991231T235959"), Bytes{99});
+    std::vector<std::string> made = {"ac.unreadable-20991231T235959"};
     for (int i = 0; i < UnreadableCopies::kKeptCopies + 2; ++i) {
         WriteBytes(File("ac"), Bytes{static_cast<uint8_t>(i)});
-        // Two in the same second, then a second apart.
-        const DateTime when(first.Ticks() + (i / 2) * DateTime::kTicksPerSecond, first.kind());
+        const int64_t back = i < 2 ? 0 : -i * DateTime::kTicksPerDay;
+        const DateTime when(first.Ticks() + back, first.kind());
         std::string failure;
         const auto copy = UnreadableCopies::MoveAside(File("ac"), when, &failure);
         ASSERT_TRUE(copy) << failure;
         made.push_back(fs::path(*copy).filename().string());
+        EXPECT_EQ(made.back(), "ac.unreadable-" + std::to_string(i + 1) + "-" + when.CompactText());
     }
     std::vector<std::string> kept = Named("ac.unreadable-");
     std::sort(kept.begin(), kept.end());
@@ -152,6 +158,26 @@ TEST_F(HostileSaveFolderTest, OnlyTheNewestFewUnreadableCopiesAreKept) {
     std::sort(newest.begin(), newest.end());
     EXPECT_EQ(kept, newest);
     EXPECT_EQ(ReadBytes(File(made.back())), Bytes{UnreadableCopies::kKeptCopies + 1});
+}
+
+TEST(UnreadableCopyNameTest, TheNumberIsReadOnlyFromNamesThatHaveOne) {
+    const struct {
+        const char* afterTag;
+        std::optional<uint64_t> sequence;
+    } cases[] = {
+        {"4-20261225T051933", 4u},
+        {"18446744073709551615-20261225T051933", UINT64_MAX},
+        {"20261225T051933", std::nullopt},    // an earlier build's name
+        {"20261225T051933-2", std::nullopt},  // and its second copy of one second
+        {"-20261225T051933", std::nullopt},
+        {"+4-20261225T051933", std::nullopt},
+        {"4x-20261225T051933", std::nullopt},
+        {"4-2026", std::nullopt},
+        {"18446744073709551616-20261225T051933", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(UnreadableCopies::Sequence(c.afterTag), c.sequence) << c.afterTag;
+    }
 }
 
 TEST_F(HostileSaveFolderTest, DeadWritersLeftoversGoAtStartAndLiveOnesStay) {

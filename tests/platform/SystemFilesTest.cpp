@@ -4,9 +4,11 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "look/LogCapture.h"
 #include "platform/system.h"
 
 namespace {
@@ -21,8 +23,8 @@ public:
     void OpenURL(const std::string&) override {}
     void Quit() override {}
     bool QuitRequested() const override { return false; }
-    std::string PersistentDataPath() const override { return {}; }
-    std::string DataPath() const override { return {}; }
+    std::string PersistentDataPath() const override { return dataFolder; }
+    std::string DataPath() const override { return dataFolder; }
     void SetClipboardText(const std::string&) override {}
     void ShowNotice(const std::string&) override {}
     bool MayWriteFiles() const override { return writable; }
@@ -30,6 +32,7 @@ public:
 
     bool writable = true;
     int changes = 0;
+    std::string dataFolder;  // ending in "/"
 };
 
 class SystemFilesTest : public ::testing::Test {
@@ -62,6 +65,45 @@ TEST_F(SystemFilesTest, EachWriteAndDeleteIsReportedOnce) {
     EXPECT_EQ(system.changes, 3);
     EXPECT_FALSE(System::DeleteFile(File("p")));  // nothing was there: nothing changed
     EXPECT_EQ(system.changes, 3);
+}
+
+// The data folder deleted while the game runs is made again by the next write into it, once;
+// no other folder is ever made by a write, and a folder that cannot be made is said once.
+TEST_F(SystemFilesTest, TheDataFolderDeletedWhileRunningIsMadeAgainAtTheNextWrite) {
+    system.dataFolder = (folder / "data").string() + "/";
+    const std::string save = system.dataFolder + "p";
+    std::filesystem::create_directories(system.dataFolder);
+    ASSERT_TRUE(System::WriteFileAtomic(save, oldBytes));
+    std::filesystem::remove_all(system.dataFolder);
+    {
+        LogCapture log;
+        ASSERT_TRUE(System::WriteFileAtomic(save, newBytes));
+        EXPECT_EQ(System::ReadFile(save), newBytes);
+        ASSERT_EQ(log.entries.size(), 1u);
+        EXPECT_EQ(log.entries[0].first, LogLevel::Warning);
+        ASSERT_TRUE(System::WriteFileAtomic(save, oldBytes));
+        EXPECT_EQ(log.entries.size(), 1u);
+    }
+    {
+        LogCapture log;
+        std::string failure;
+        EXPECT_FALSE(System::WriteFileAtomic(File("elsewhere/p"), newBytes, true, &failure));
+        EXPECT_FALSE(std::filesystem::exists(File("elsewhere")));
+        EXPECT_NE(failure.find("temporary"), std::string::npos) << failure;
+        EXPECT_TRUE(log.entries.empty());
+    }
+    {
+        // Its parent replaced by a file: the folder cannot be made again.
+        std::filesystem::remove_all(folder / "data");
+        system.dataFolder = (folder / "plain" / "data").string() + "/";
+        std::filesystem::create_directories(folder);
+        std::ofstream(File("plain")) << "a file";
+        LogCapture log;
+        EXPECT_FALSE(System::WriteFileAtomic(system.dataFolder + "p", newBytes));
+        EXPECT_FALSE(System::WriteFileAtomic(system.dataFolder + "d1", newBytes));
+        ASSERT_EQ(log.entries.size(), 1u);
+        EXPECT_EQ(log.entries[0].first, LogLevel::Error);
+    }
 }
 
 TEST_F(SystemFilesTest, ARunThatMayNotWriteLeavesTheFilesAsTheyWere) {

@@ -38,6 +38,12 @@ expect "a wall clock that is no date" "clock" "$sim" --clock 2025-02-30T00:00:00
 expect "a second copy on a folder in use" "Another copy" \
     sh -c "\"$sim\" --data-dir \"$work/shared\" --autoplay 100000 >/dev/null 2>&1 & first=\$!;
            sleep 1; \"$sim\" --data-dir \"$work/shared\"; status=\$?; kill \$first; exit \$status"
+printf 'frames 2\nscreenshot /dev/full\n' >"$work/full.sim"
+expect "a screenshot to a full device" "Cannot write the screenshot /dev/full" \
+    "$sim" --render --script "$work/full.sim"
+expect "a sample snapshot larger than the game reads" "more than the 1048576" \
+    "$save" sample "$work/big" --level 1000 --chains 6000
+[ -e "$work/big" ] && { echo "FAIL - the refused sample wrote $work/big"; failures=$((failures + 1)); }
 expect "check of a folder that does not exist" "not a folder" "$save" check "$work/none"
 expect "dump of a FIFO" "it is a FIFO" "$save" dump "$work/fifo"
 expect "dump of a folder" "it is a directory" "$save" dump "$work/dir"

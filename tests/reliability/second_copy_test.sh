@@ -21,6 +21,15 @@ start_game 02_game
 
 env PLIMBO_DATA_DIR="$data" "$plimbo" >"$out/second.log" 2>&1 &
 second=$!
+# The second copy says so in a message box and exits once the player presses OK; where no box
+# can be shown (an X server without the core fonts) its log says that and it exits at once.
+if answer_message_box 20 "$second" "PLIMBO is already running. Carry on in the window that is open."; then
+    ok "the second copy's box is answered"
+else
+    grep -q "Cannot show a message box" "$out/second.log" ||
+        fail "the second copy neither showed its box nor said why not"
+    ok "no box could be shown: $(grep -m1 'Cannot show a message box' "$out/second.log")"
+fi
 for _ in $(seq 100); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$second" 2>/dev/null && { kill "$second"; fail "the second copy is still running"; }
 wait "$second"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The game killed (SIGKILL, no chance to save) in the middle of a move, then started again on
 # the same data folder. The snapshot "p" is written as a move starts and as it ends, so the
-# kill leaves the one written at the start; the relaunch must show that very game and finish
-# the interrupted move by itself.
+# kill leaves the one written at the start; the relaunch must show that very game under the
+# pause pop-up and, once RESUME is pressed, finish the interrupted move by itself.
 #
 # usage: continue_after_kill_test.sh PLIMBO PLIMBO_SAVE OUTPUT_DIR
 # Exits 77 (skipped) when the X tools are missing.
@@ -18,6 +18,8 @@ whole_screen=(0 0 640 960)
 record_caption=(-500 880)
 record_green="53,180,53"
 restart_disc=(90 -370)
+resume_button=(-230 176)
+resume_tap=(0 176)
 
 # await_new_snapshot BEFORE: polls until p differs from the copy BEFORE (tight: the kill must
 # land while the chain travels).
@@ -57,8 +59,15 @@ killed="$field"
 expect_check "nothing half-written after the kill"
 
 launch relaunch
-await_color 04_relaunch "the relaunch continues in a game: its pause button" "${pause_bar[@]}" 2 \
-    "$panel_white"
+# The continued game waits under the pause pop-up until the player has looked.
+await_color 04_relaunch "the relaunch continues the game under the pause pop-up's RESUME" \
+    "${resume_button[@]}" 8 "$orange"
+sleep 0.5 # the pop-up's own opening
+motion 04_waiting "the continued game stands still until RESUME" "${whole_screen[@]}" still
+cmp -s "$data/p" "$out/p_after_kill" || fail "p changed under the pause pop-up"
+tap "${resume_tap[@]}"
+await_gone 04_relaunch "RESUME closes the pop-up" "${resume_button[@]}" 8 "$orange"
+await_color 04_relaunch "the game runs on: its pause button" "${pause_bar[@]}" 2 "$panel_white"
 # A continued score at least the best is shown as a record: the record line turns green.
 await_color 04_relaunch "the stored score is shown, as a record" "${record_caption[@]}" 20 \
     "$record_green" 40 0.1
@@ -66,7 +75,7 @@ python3 "$pixels" color "$last_shot" "$WIDTH" "$HEIGHT" -476 0 2 "$panel_white" 
     fail "the how-to-play opened again"
 ok "no how-to-play: it was cleared before the kill"
 
-# The relaunched game resumes the travel by itself. Resuming is not a turn of this run, so it
+# After RESUME the game finishes the travel by itself. Resuming is not a turn of this run, so it
 # writes nothing; the snapshot stays the killed one until the next tap starts a move.
 sleep 2
 cmp -s "$data/p" "$out/p_after_kill" || fail "p changed before any tap of the relaunched game"

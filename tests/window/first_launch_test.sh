@@ -29,25 +29,6 @@ restart_tap=(90 -422)
 home_disc=(-90 -370)
 home_tap=(-90 -422)
 
-# play_until_game_over NAME: taps the field until the game-over screen's restart disc shows.
-# Each tap sends the chain across; taps during a crossing are ignored, as on a phone.
-play_until_game_over() {
-    local started=$SECONDS taps=0 seen
-    while [ $((SECONDS - started)) -lt 90 ]; do
-        tap "${field_tap[@]}"
-        taps=$((taps + 1))
-        shot "$1"
-        if seen="$(python3 "$pixels" color "$last_shot" "$WIDTH" "$HEIGHT" "${restart_disc[@]}" 6 \
-            "$orange" 40 0.8)"; then
-            ok "$1: the game-over screen after $taps taps, $((SECONDS - started)) s: restart disc $seen"
-            return 0
-        fi
-        kill -0 "$app_pid" 2>/dev/null || fail "$1: the game has exited"
-        sleep 0.15
-    done
-    fail "$1: no game over within 90 s of tapping ($taps taps): $seen"
-}
-
 steps_init
 launch first_launch
 

@@ -12,6 +12,9 @@ alone. ImageMagick crops and decodes; this script only counts.
   pixels.py changed IMG_A IMG_B W H UX UY HW HH TOL FRAC
                                                    do FRAC of the rectangle's pixels differ by
                                                    more than TOL between the two pictures?
+  pixels.py button IMG W H                         window pixel of the centre of a message
+                                                   box's button: the box of what is not its
+                                                   background in the picture's lower half
 Each check prints one line of what it saw and exits 0 when it holds, 1 when it does not.
 """
 import subprocess
@@ -85,6 +88,20 @@ def check_changed(args):
     return share >= frac
 
 
+def button(image, width, height):
+    pixels = read_pixels(image, (0, 0, width, height))
+    counts = {}
+    for p in pixels:
+        counts[p] = counts.get(p, 0) + 1
+    background = max(counts, key=counts.get)
+    drawn = [(i % width, i // width) for i, p in enumerate(pixels)
+             if i // width >= height // 2 and not near(p, background, 8)]
+    if not drawn:
+        return None
+    xs, ys = [x for x, _ in drawn], [y for _, y in drawn]
+    return (min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2
+
+
 def main(argv):
     if len(argv) < 2:
         print(__doc__)
@@ -92,6 +109,13 @@ def main(argv):
     command, args = argv[1], argv[2:]
     if command == "point":
         print(*point(int(args[0]), int(args[1]), float(args[2]), float(args[3])))
+        return 0
+    if command == "button":
+        found = button(args[0], int(args[1]), int(args[2]))
+        if found is None:
+            print("no button in the lower half of the picture")
+            return 1
+        print(*found)
         return 0
     checks = {"color": check_color, "changed": check_changed}
     if command not in checks:

@@ -3,16 +3,22 @@
 # the scratch directory $work, starts Xvfb and exports DISPLAY, await_window and
 # close_window_expecting_exit. On exit the program ($app_pid, set by the test), the server and
 # $work go. The test defines fail().
+#
+# PLIMBO_TEST_WINDOW_MANAGER=openbox (or another window manager's command) runs the server with
+# that window manager, as a desktop has one; unset, the bare server has none. Every window test
+# must pass both ways.
 
 skip() { echo "SKIP: $*"; exit 77; }
 
 require_virtual_display_tools() {
     command -v Xvfb >/dev/null || skip "Xvfb is not installed (package xvfb)"
     command -v xdotool >/dev/null || skip "xdotool is not installed (package xdotool)"
+    command -v xwininfo >/dev/null || skip "xwininfo is not installed (package x11-utils)"
 }
 
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     wait 2>/dev/null
     rm -rf "$work"
@@ -33,6 +39,25 @@ start_virtual_display() {
     done
     [ -s "$work/display" ] || fail "Xvfb did not report its display"
     export DISPLAY=":$(head -n1 "$work/display")"
+    start_window_manager
+}
+
+# The window manager of PLIMBO_TEST_WINDOW_MANAGER, if any, up and managing the screen: it has
+# set its check window on the root window.
+start_window_manager() {
+    wm_pid=""
+    local wm="${PLIMBO_TEST_WINDOW_MANAGER:-}"
+    [ -n "$wm" ] || return 0
+    command -v "$wm" >/dev/null || skip "the window manager $wm is not installed"
+    command -v xprop >/dev/null || skip "xprop is not installed (package x11-utils)"
+    "$wm" >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "$wm_pid" 2>/dev/null || fail "$wm did not start: $(cat "$work/wm.log")"
+        sleep 0.1
+    done
+    fail "$wm did not take the screen within 10 s"
 }
 
 # Waits for the window titled PLIMBO, lets the program run SETTLE seconds, fails when it (NAME
@@ -43,7 +68,19 @@ await_window() {
     [ -n "$window" ] || fail "no window titled PLIMBO appeared"
     sleep "$settle"
     kill -0 "$app_pid" 2>/dev/null || fail "$name exited while it should be running"
-    eval "$(xdotool getwindowgeometry --shell "$window")"
+    window_geometry "$window"
+}
+
+# window_geometry ID [PREFIX]: sets PREFIX(X, Y, WIDTH, HEIGHT) of the window ID, on the root
+# window. xwininfo reads the position: xdotool adds a window manager's frame to it once more.
+window_geometry() {
+    local id="$1" prefix="${2:-}" info
+    eval "$(xdotool getwindowgeometry --shell "$id" | sed "s/^/$prefix/")"
+    if command -v xwininfo >/dev/null; then
+        info="$(xwininfo -id "$id")" || return 0
+        eval "${prefix}X=$(echo "$info" | awk '/Absolute upper-left X:/ { print $4 }')"
+        eval "${prefix}Y=$(echo "$info" | awk '/Absolute upper-left Y:/ { print $4 }')"
+    fi
 }
 
 # Asks the window to close as its close button would (WM_DELETE is the helper that sends the

@@ -218,6 +218,8 @@ expect_running() {
 # Layout points shared by the tests (units, origin at the centre, y up).
 play_button=(-190 58)   # on the title's play pill, clear of its caption
 play_tap=(0 58)
+field_tap=(0 -300)
+restart_disc=(90 -370) # the game-over screen's restart button, above its icon
 pause_bar=(528 868)     # a bar of the pause button, shown only in a game
 player_start=(-30 -583) # the player's ball at the foot of the field, beside its number
 score_lines=(-440 850 160 50)
@@ -240,4 +242,64 @@ start_game() {
     await_color "$1" "play: the pause button of a game" "${pause_bar[@]}" 2 "$panel_white"
     await_color "$1" "the player's chain waits at the foot of the field" "${player_start[@]}" 6 \
         "$player_blue"
+}
+
+# play_until_game_over NAME: taps the field until the game-over screen's restart disc shows.
+# Each tap sends the chain across; taps during a crossing are ignored, as on a phone.
+play_until_game_over() {
+    local started=$SECONDS taps=0 seen
+    while [ $((SECONDS - started)) -lt 90 ]; do
+        tap "${field_tap[@]}"
+        taps=$((taps + 1))
+        shot "$1"
+        if seen="$(python3 "$pixels" color "$last_shot" "$WIDTH" "$HEIGHT" "${restart_disc[@]}" 6 \
+            "$orange" 40 0.8)"; then
+            ok "$1: the game-over screen after $taps taps, $((SECONDS - started)) s: restart disc $seen"
+            return 0
+        fi
+        kill -0 "$app_pid" 2>/dev/null || fail "$1: the game has exited"
+        sleep 0.15
+    done
+    fail "$1: no game over within 90 s of tapping ($taps taps): $seen"
+}
+
+# message_box_window: the id of a window titled PLIMBO other than the game's ($window), if any.
+# SDL names its message boxes in UTF-8 only, which xdotool's search does not read.
+message_box_window() {
+    local id
+    for id in $(xwininfo -root -tree 2>/dev/null | awk '$2 == "\"PLIMBO\":" { print $1 }'); do
+        [ "$((id))" = "${window:-}" ] || { echo "$((id))"; return 0; }
+    done
+}
+
+# answer_message_box SECONDS PID TEXT: waits up to SECONDS for the message box of the program
+# PID, checks that it shows TEXT (read with tesseract; punctuation aside) and clicks its button
+# as a player would. Returns 1 when the program exits without showing one.
+answer_message_box() {
+    local limit="$1" pid="$2" text="$3" deadline=$(($1 + SECONDS)) box="" read want
+    while true; do
+        box="$(message_box_window)"
+        [ -n "$box" ] && break
+        kill -0 "$pid" 2>/dev/null || return 1
+        [ "$SECONDS" -ge "$deadline" ] && fail "no message box within $limit s"
+        sleep 0.1
+    done
+    sleep 0.5 # drawn
+    window_geometry "$box" BOX_
+    import -window root -crop "${BOX_WIDTH}x${BOX_HEIGHT}+${BOX_X}+${BOX_Y}" +repage \
+        "$out/message_box.png" || fail "no screenshot of the message box"
+    ok "a message box ${BOX_WIDTH}x${BOX_HEIGHT}: $out/message_box.png"
+    if command -v tesseract >/dev/null; then
+        convert "$out/message_box.png" -resize 300% -colorspace Gray "$work/box_large.png"
+        read="$(OMP_THREAD_LIMIT=1 tesseract "$work/box_large.png" - 2>/dev/null | tr -cs 'A-Za-z' ' ')"
+        want="$(echo "$text" | tr -cs 'A-Za-z' ' ')"
+        [[ " $read " == *" ${want% } "* ]] || fail "the box reads \"$read\", not \"$text\""
+        ok "the box reads: $read"
+    else
+        echo "note: tesseract is not installed (package tesseract-ocr); the box's text is not read"
+    fi
+    read -r bx by <<<"$(python3 "$pixels" button "$out/message_box.png" "$BOX_WIDTH" "$BOX_HEIGHT")" ||
+        fail "no button on the message box"
+    xdotool mousemove $((BOX_X + bx)) $((BOX_Y + by)) click 1
+    ok "OK pressed on the message box"
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real game under a virtual X server: it opens its portrait window, keeps presenting
-# frames, and quits cleanly (exit 0) when the window is closed as by its close button.
+# frames, fills the screen and gives it back with F11, and quits cleanly (exit 0) when the
+# window is closed as by its close button.
 #
 # usage: window_test.sh PLIMBO WM_DELETE OUTPUT_DIR [--picture]
 #   --picture also requires the letterboxed screen to show something other than black.
@@ -44,6 +45,43 @@ if command -v import >/dev/null && command -v convert >/dev/null; then
 else
     echo "note: ImageMagick is not installed (package imagemagick); no screenshot taken"
 fi
+
+# F11 fills the screen, with or without a window manager, and the picture is drawn for the
+# whole screen at once: the how-to-play panel's left edge stands where the screen's layout puts
+# it. F11 again gives the window back.
+read -r screen_w screen_h <<<"$(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) key F11
+full=""
+for _ in $(seq 50); do
+    window_geometry "$window" FULL_
+    [ "$FULL_WIDTH" = "$screen_w" ] && [ "$FULL_HEIGHT" = "$screen_h" ] && { full=yes; break; }
+    sleep 0.1
+done
+[ -n "$full" ] || fail "F11: the window is ${FULL_WIDTH}x${FULL_HEIGHT}, not the screen's ${screen_w}x${screen_h}"
+pixels="$(dirname "$0")/pixels.py"
+# The 9:16 picture letterboxed in the middle of the screen.
+picture_w=$((screen_h * 9 / 16 < screen_w ? screen_h * 9 / 16 : screen_w))
+picture_h=$((picture_w * 16 / 9))
+seen=""
+for _ in $(seq 30); do
+    import -window root -crop "${picture_w}x${picture_h}+$(((screen_w - picture_w) / 2))+$(((screen_h - picture_h) / 2))" \
+        +repage "$out/fullscreen.png" || fail "no screenshot"
+    seen="$(python3 "$pixels" color "$out/fullscreen.png" "$picture_w" "$picture_h" -476 0 2 \
+        247,247,247 40 0.8)" && break
+    seen="not drawn for the screen: $seen"
+    sleep 0.1
+done
+[[ "$seen" == "not drawn"* ]] && fail "F11: the picture is $seen ($out/fullscreen.png)"
+echo "F11: the window fills the screen (${screen_w}x${screen_h}), the panel's edge: $seen"
+xdotool key F11
+for _ in $(seq 50); do
+    window_geometry "$window" BACK_
+    [ "$BACK_WIDTH" = "$WIDTH" ] && [ "$BACK_HEIGHT" = "$HEIGHT" ] && break
+    sleep 0.1
+done
+[ "$BACK_WIDTH" = "$WIDTH" ] && [ "$BACK_HEIGHT" = "$HEIGHT" ] ||
+    fail "F11 again: the window is ${BACK_WIDTH}x${BACK_HEIGHT}, not ${WIDTH}x${HEIGHT} as before"
+echo "F11 again: the window is back to ${WIDTH}x${HEIGHT}"
 
 close_window_expecting_exit "$wm_delete" 10 plimbo
 echo "PASS: plimbo opened its window, kept running and quit cleanly"

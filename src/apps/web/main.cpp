@@ -33,6 +33,7 @@ struct WebGame {
     SdlGameBackends backends{host, {system, fonts, shareSheet, gameServices}};
     std::unique_ptr<HostLoop> loop;
     bool audioOpened = false;
+    bool resting = false;  // the frame callback is paused until the next input
 
     bool Open();
     // As the desktop's close.
@@ -60,6 +61,12 @@ void Frame() {
         g_game->backends.audio().Open();
     }
     if (g_game->loop->RunFrame()) {
+        // At rest the page asks for no frames until the player acts (RestUntilInput below).
+        if (g_game->host.AtRest()) {
+            g_game->host.Rested();
+            g_game->resting = true;
+            emscripten_pause_main_loop();
+        }
         return;
     }
     emscripten_cancel_main_loop();
@@ -75,6 +82,32 @@ extern "C" EMSCRIPTEN_KEEPALIVE void plimbo_web_frame_now() {
         Frame();
     }
 }
+
+// Any input, a change of focus or of the page's visibility or size: frames again, if the game
+// was resting. SDL's own listeners have queued the event itself for the next frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void plimbo_web_wake() {
+    if (g_game != nullptr && g_game->resting) {
+        g_game->resting = false;
+        emscripten_resume_main_loop();
+    }
+}
+
+namespace {
+// clang-format off
+EM_JS(void, plimbo_web_listen_for_wake, (), {
+    const wake = () => { if (Module._plimbo_web_wake) { Module._plimbo_web_wake(); } };
+    const options = { capture: true, passive: true };
+    for (const type of ['pointerdown', 'pointerup', 'pointermove', 'pointercancel', 'touchstart',
+                        'touchend', 'touchmove', 'touchcancel', 'mousedown', 'mouseup',
+                        'mousemove', 'wheel', 'keydown', 'keyup', 'focus', 'blur', 'resize',
+                        'orientationchange', 'pageshow', 'popstate']) {
+        window.addEventListener(type, wake, options);
+    }
+    document.addEventListener('visibilitychange', wake, options);
+    document.addEventListener('fullscreenchange', wake, options);
+});
+// clang-format on
+}  // namespace
 
 // The browser's or phone's back button: the device back key.
 extern "C" EMSCRIPTEN_KEEPALIVE void plimbo_web_back() {
@@ -101,6 +134,7 @@ int main() {
         WebPage::ShowClosed();
         return 0;
     }
+    plimbo_web_listen_for_wake();
     emscripten_set_main_loop(Frame, 0, false);
     return 0;
 }

@@ -1,6 +1,8 @@
 #include "platform/sdl/LocalGameServices.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 #include "platform/system.h"
 
@@ -43,8 +45,17 @@ void LocalGameServices::ReportScore(int64_t score, const std::string& /*leaderbo
         return;
     }
     const std::optional<uint64_t> game = _gameFile.empty() ? std::nullopt : Fingerprint(_gameFile);
-    _leaderboard.Report(score, LocalLeaderboard::Today(), game);
+    // The board lists the score the player saw: the post truncates what the screen rounds, so
+    // the two differ by a hundredth at most; anything else is not this post's score.
+    const std::optional<int64_t> shown = std::exchange(_shownScore, std::nullopt);
+    const bool sameScore = shown && (*shown == score || (score < INT64_MAX && *shown == score + 1));
+    _leaderboard.Report(sameScore ? *shown : score, LocalLeaderboard::Today(), game);
     Answer(callback, true);
+}
+
+bool LocalGameServices::PostedStoredGame() const {
+    return !_gameFile.empty() && _leaderboard.posted() &&
+           Fingerprint(_gameFile) == _leaderboard.posted();
 }
 
 void LocalGameServices::ReportProgress(const std::string& achievementId, double progress,

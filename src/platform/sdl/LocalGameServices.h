@@ -38,6 +38,9 @@ public:
     void ReportProgress(const std::string& achievementId, double progress,
                         ResultCallback callback) override;
     void SetScreenLook(const ServiceScreenLook& look) override { _overlay.SetLook(look); }
+    void SetShownScore(int64_t score) override { _shownScore = score; }
+    // The snapshot file is unchanged since the post the board took its last entry from.
+    bool PostedStoredGame() const override;
 
     // The board's whole numbers are hundredths of the game's score: 1234 shows as "12.34".
     static std::string ScoreText(int64_t score);
@@ -53,4 +56,5 @@ private:
     ServiceOverlay _overlay;
     std::vector<std::string> _unlocked;
     bool _signedIn = true;
+    std::optional<int64_t> _shownScore;  // for the next report
 };

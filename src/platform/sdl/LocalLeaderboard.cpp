@@ -6,11 +6,18 @@
 #include <ctime>
 
 #include "engine/log.h"
+#include "persistence/DateTime.h"
+#include "persistence/UnreadableCopies.h"
 #include "platform/system.h"
 
 namespace {
 constexpr size_t kMaxFileBytes = 64 * 1024;  // ten lines need a few hundred bytes
 
+int TwoDigits(std::string_view text, size_t at) {
+    return (text[at] - '0') * 10 + (text[at + 1] - '0');
+}
+
+// YYYY-MM-DD with a month and a day of the month that exist in some year.
 bool IsDate(std::string_view text) {
     if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
         return false;
@@ -20,25 +27,36 @@ bool IsDate(std::string_view text) {
             return false;
         }
     }
-    return true;
+    const int month = TwoDigits(text, 5);
+    const int day = TwoDigits(text, 8);
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31;
 }
 
-// "1234 2024-05-01"
-std::optional<LeaderboardEntry> ParseLine(std::string_view line) {
-    const size_t space = line.find(' ');
-    if (space == std::string_view::npos) {
-        return std::nullopt;
-    }
+struct ParsedLine {
     LeaderboardEntry entry;
-    const char* first = line.data();
-    const char* last = line.data() + space;
-    const auto [end, error] = std::from_chars(first, last, entry.score);
-    const std::string_view date = line.substr(space + 1);
-    if (error != std::errc{} || end != last || space == 0 || !IsDate(date)) {
+    bool whole = true;  // false: its date could not be read
+};
+
+// "1234 2024-05-01", or "1234" for an entry whose date was lost before; a score whose date
+// cannot be read ("1234 2024-05-0") is kept, undated.
+std::optional<ParsedLine> ParseLine(std::string_view line) {
+    const size_t space = line.find(' ');
+    const std::string_view number = line.substr(0, space);
+    ParsedLine parsed;
+    const char* last = number.data() + number.size();
+    const auto [end, error] = std::from_chars(number.data(), last, parsed.entry.score);
+    if (number.empty() || error != std::errc{} || end != last) {
         return std::nullopt;
     }
-    entry.date.assign(date);
-    return entry;
+    if (space == std::string_view::npos) {
+        return parsed;
+    }
+    const std::string_view date = line.substr(space + 1);
+    parsed.whole = IsDate(date);
+    if (parsed.whole) {
+        parsed.entry.date.assign(date);
+    }
+    return parsed;
 }
 
 // "posted 9c3e1f0a5b7d2e48": sixteen lowercase hexadecimal digits.
@@ -89,12 +107,42 @@ void LocalLeaderboard::Load() {
         bytes ? Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))
               : std::nullopt;
     if (!parsed) {
+        _damaged = true;
         Log::Warning("The local leaderboard " + _path +
-                     " cannot be read; starting with an empty board.");
+                     " cannot be read; starting with an empty board, and the file is moved "
+                     "aside before the next score is written.");
         return;
     }
     _entries = parsed->entries;
     _posted = parsed->posted;
+    if (parsed->unreadableLines > 0) {
+        _damaged = true;
+        Log::Warning(std::to_string(parsed->unreadableLines) + " lines of the local leaderboard " +
+                     _path +
+                     " cannot be read; the rest is on the board, and the file is moved aside "
+                     "before the next score is written.");
+    }
+}
+
+bool LocalLeaderboard::MoveAsideDamaged() {
+    if (!_damaged) {
+        return true;
+    }
+    if (System::KindOf(_path) == System::FileKind::Missing) {
+        _damaged = false;  // gone meanwhile: nothing left to keep
+        return true;
+    }
+    std::string failure;
+    const std::optional<std::string> copy =
+        UnreadableCopies::MoveAside(_path, DateTime::Now(), &failure);
+    if (!copy) {
+        Log::Error("Cannot move the unreadable local leaderboard " + _path +
+                   " aside, so it is not written over: " + failure);
+        return false;
+    }
+    Log::Warning("Moved the unreadable local leaderboard " + _path + " to " + *copy);
+    _damaged = false;
+    return true;
 }
 
 bool LocalLeaderboard::Report(int64_t score, const std::string& date,
@@ -106,7 +154,10 @@ bool LocalLeaderboard::Report(int64_t score, const std::string& date,
     }
     Insert(_entries, {score, date});
     _posted = game;
-    const std::string text = Format({_entries, _posted});
+    if (!MoveAsideDamaged()) {
+        return false;
+    }
+    const std::string text = Format({_entries, _posted, 0});
     if (!System::WriteFileAtomic(_path, std::vector<uint8_t>(text.begin(), text.end()))) {
         Log::Error("Cannot write the local leaderboard " + _path);
         return false;
@@ -119,12 +170,13 @@ std::optional<LocalLeaderboard::Board> LocalLeaderboard::Parse(std::string_view 
     int lineNumber = 0;
     bool version1 = false;
     while (!text.empty()) {
-        const size_t newline = text.find('\n');
-        if (newline == std::string_view::npos) {
-            return std::nullopt;  // a cut-off last line
+        // The last line may lack its newline: an editor, or a writer of another build.
+        const size_t newline = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, newline);
+        text.remove_prefix(std::min(newline + 1, text.size()));
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
         }
-        const std::string_view line = text.substr(0, newline);
-        text.remove_prefix(newline + 1);
         ++lineNumber;
         if (lineNumber == 1) {
             version1 = line == kHeaderVersion1;
@@ -133,18 +185,22 @@ std::optional<LocalLeaderboard::Board> LocalLeaderboard::Parse(std::string_view 
             }
             continue;
         }
-        if (lineNumber == 2 && !version1 && line.starts_with("posted")) {
-            board.posted = ParsePosted(line);
-            if (!board.posted) {
-                return std::nullopt;
-            }
+        if (line.empty()) {
             continue;
         }
-        std::optional<LeaderboardEntry> entry = ParseLine(line);
-        if (!entry) {
-            return std::nullopt;
+        if (lineNumber == 2 && !version1 && line.starts_with("posted")) {
+            board.posted = ParsePosted(line);
+            board.unreadableLines += board.posted ? 0 : 1;
+            continue;
         }
-        Insert(board.entries, std::move(*entry));  // a hand-edited file may be out of order
+        std::optional<ParsedLine> parsed = ParseLine(line);
+        if (!parsed || !parsed->whole) {
+            ++board.unreadableLines;
+        }
+        if (parsed) {
+            Insert(board.entries,
+                   std::move(parsed->entry));  // a hand-edited file may be out of order
+        }
     }
     if (lineNumber == 0) {
         return std::nullopt;
@@ -158,16 +214,28 @@ std::string LocalLeaderboard::Format(const Board& board) {
         text += PostedLine(*board.posted);
     }
     for (const LeaderboardEntry& e : board.entries) {
-        text += std::to_string(e.score) + " " + e.date + "\n";
+        text += std::to_string(e.score) + (e.date.empty() ? "" : " " + e.date) + "\n";
     }
     return text;
 }
 
 std::string LocalLeaderboard::Today() {
-    const std::time_t now = std::time(nullptr);
+    return DateOf(std::time(nullptr));
+}
+
+std::string LocalLeaderboard::DateOf(std::time_t time) {
     std::tm local{};
-    localtime_r(&now, &local);
-    char date[16];
-    std::strftime(date, sizeof date, "%Y-%m-%d", &local);
+    if (localtime_r(&time, &local) == nullptr) {
+        return time < 0 ? "0000-01-01" : "9999-12-31";  // a year past what the C library holds
+    }
+    const long long year = static_cast<long long>(local.tm_year) + 1900;
+    if (year < 0) {
+        return "0000-01-01";
+    }
+    if (year > 9999) {
+        return "9999-12-31";
+    }
+    char date[48];  // room for any int, though the fields are in range here
+    std::snprintf(date, sizeof date, "%04lld-%02d-%02d", year, local.tm_mon + 1, local.tm_mday);
     return date;
 }

@@ -286,6 +286,15 @@ bool SdlAudio::IsPlaying(const AudioSource& source) const {
     return voice->pending || _mixer.Playing(voice->voice);
 }
 
+bool SdlAudio::AnyPlaying() const {
+    for (const Voice& voice : _voices) {
+        if (voice.source != nullptr && IsPlaying(*voice.source)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void SdlAudio::SetMasterVolume(float volume) {
     _master = volume;
     if (_open) {

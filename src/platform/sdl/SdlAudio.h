@@ -43,6 +43,8 @@ public:
     void Play(AudioSource& source, float delaySeconds) override;
     void Stop(AudioSource& source) override;
     bool IsPlaying(const AudioSource& source) const override;
+    // Any voice playing, or waiting for its delayed start.
+    bool AnyPlaying() const;
     void SetMasterVolume(float volume) override;
     void Forget(const AudioSource& source) override;
 

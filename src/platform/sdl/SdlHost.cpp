@@ -5,15 +5,18 @@
 #include <future>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "engine/beside.h"
 #include "engine/log.h"
+#include "engine/rest.h"
 #include "engine/time.h"
 #include "platform/font.h"
 #include "platform/sdl/ScreenNotice.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlOverlay.h"
 #include "platform/sdl/VideoDriverCheck.h"
+#include "platform/sdl/WindowManagerCheck.h"
 #include "platform/sdl/WindowSize.h"
 #include "platform/sdl/render/SceneRenderer.h"
 
@@ -21,6 +24,8 @@ namespace {
 // While nothing can be seen the loop wakes this often even without events; nothing of the
 // game runs then, so it only looks again.
 constexpr int kHiddenWaitMs = 250;
+// At rest the loop waits for the next event; past this it looks again all the same.
+constexpr int kRestWaitMs = 1000;
 
 void LogSdlError(const char* what) {
     Log::Error(std::string(what) + ": " + SDL_GetError());
@@ -111,10 +116,11 @@ void SdlHost::Attach(const SystemBackend* system, SdlAudio* audio) {
     _audio = audio;
 }
 
-// The frame after a suspension counts at most one frame: the time away was not the game's.
+// The frame after a suspension, or after a wait at rest, counts at most one frame: the time
+// away was not the game's, and at rest nothing of it could have happened meanwhile.
 int64_t SdlHost::FrameTicks() {
     const int64_t ticks = _clock.Advance(SDL_GetPerformanceCounter());
-    const bool resumed = _wasSuspended && !Suspended();
+    const bool resumed = (_wasSuspended && !Suspended()) || std::exchange(_rested, false);
     _wasSuspended = Suspended();
     return resumed ? std::min(ticks, FrameClock::kFrameTicks) : ticks;
 }
@@ -189,9 +195,40 @@ void SdlHost::EndFrame() {
         _limiter = FrameLimiter(FrameClock::kFrameTicks);
         return;
     }
+    if (_pacing == Pacing::Limiter && AtRest()) {
+        RestUntilInput();
+        return;
+    }
     if (_pacing == Pacing::Limiter) {
         WaitForDeadline(_limiter.Deadline(NowTicks()));
     }
+}
+
+// A suspended game runs nothing, so only the host's own picture matters then.
+bool SdlHost::AtRest() const {
+    if (!(GameRest::_AtRest() || Suspended()) || _presentDue || _redraw || _eventsThisFrame ||
+        _inputThisFrame || _overlayInput || _touchesThisFrame || NoticeSignature() != 0 ||
+        (_overlay != nullptr && _overlay->IsOpen()) ||
+        (_audio != nullptr && _audio->AnyPlaying())) {
+        return false;
+    }
+    for (int b = 0; b < ButtonLatch::kButtons; ++b) {
+        if (_buttons.Down(b)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Waits for the next event, the sound device held meanwhile; the timeout only looks again.
+void SdlHost::RestUntilInput() {
+    if (_audio != nullptr && !_audioSuspended) {
+        _audioSuspended = true;  // the next pump lets it go again
+        _audio->SetSuspended(true);
+    }
+    SDL_WaitEventTimeout(nullptr, kRestWaitMs);  // the event stays for the next pump
+    _rested = true;
+    _limiter = FrameLimiter(FrameClock::kFrameTicks);
 }
 
 // Sleeps, never spins: a late wake-up costs a fraction of a millisecond of one frame, and the
@@ -204,7 +241,31 @@ void SdlHost::WaitForDeadline(int64_t deadlineTicks) {
     }
 }
 
+// With no window manager nobody answers SDL's full-screen request: the window would keep its size
+// while SDL reports the screen's. The window then covers the screen itself, and goes back.
 void SdlHost::ToggleFullscreen() {
+    if (_windowedBounds) {
+        SDL_SetWindowSize(_window, _windowedBounds->w, _windowedBounds->h);
+        SDL_SetWindowPosition(_window, _windowedBounds->x, _windowedBounds->y);
+        _windowedBounds.reset();
+        UpdateLetterbox();
+        _redraw = true;
+        return;
+    }
+    SDL_Rect screen{};
+    if ((SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) == 0 &&
+        !WindowManagerCheck::Runs(_window) &&
+        SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(_window)), &screen) == 0) {
+        SDL_Rect windowed{};
+        SDL_GetWindowPosition(_window, &windowed.x, &windowed.y);
+        SDL_GetWindowSize(_window, &windowed.w, &windowed.h);
+        _windowedBounds = windowed;
+        SDL_SetWindowPosition(_window, screen.x, screen.y);
+        SDL_SetWindowSize(_window, screen.w, screen.h);
+        UpdateLetterbox();
+        _redraw = true;
+        return;
+    }
     const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
                       SDL_WINDOW_FULLSCREEN_DESKTOP;
     if (SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {

@@ -63,6 +63,11 @@ public:
     bool Suspended() const override;
     void Render() override;
     void EndFrame() override;
+    // This frame changed nothing and nothing is under way, in the game or the host: the next
+    // frame may wait for input. A host paced by its caller (the browser) is told with Rested()
+    // that it did, so that the next frame counts as one.
+    bool AtRest() const;
+    void Rested() { _rested = true; }
 
     SDL_Window* window() const { return _window; }
     SDL_Renderer* renderer() const { return _renderer; }
@@ -88,6 +93,7 @@ private:
     void UpdateLetterbox();
     void ToggleFullscreen();
     void WaitForDeadline(int64_t deadlineTicks);
+    void RestUntilInput();
     int64_t NowTicks() const;
     // Nothing of the window can be seen: minimised or hidden (both count as minimised).
     bool Hidden() const { return _minimised; }
@@ -125,8 +131,11 @@ private:
     SdlAudio* _audio = nullptr;
 
     Letterbox _letterbox;
+    // Where the window stood before it filled the screen itself, with no window manager to ask.
+    std::optional<SDL_Rect> _windowedBounds;
     TouchTracker _touches;
-    Vector2 _mousePosition;  // where the pointer was last seen, in logical pixels
+    Vector2 _mousePosition;          // where the pointer was last seen, in logical pixels
+    bool _touchesThisFrame = false;  // a finger was on the glass in the last frame
     ButtonLatch _buttons;
     KeyPressQueue _keys;
 
@@ -150,6 +159,8 @@ private:
     bool _presentDue = false;  // this frame drew a picture
     int64_t _picturesDrawn = 0;
     bool _eventsThisFrame = false;  // the game received focus, pause or quit events
+    bool _inputThisFrame = false;   // any window or input event at all
+    bool _rested = false;           // the loop waited for input after the previous frame
     uint32_t _drawnNotice = 0;
     bool _drawnOverlay = false;
     bool _overlayInput = false;  // the overlay took an event this frame

@@ -63,7 +63,9 @@ void SdlHost::PumpEvents(FrameInput& input) {
         events.push_back({HostEvent::Kind::Focus, true});
     }
     SDL_Event event;
+    _inputThisFrame = false;
     while (SDL_PollEvent(&event) != 0) {
+        _inputThisFrame = true;
         if (!OverlayTakes(event)) {
             HandleEvent(event, events);
         }
@@ -79,6 +81,7 @@ void SdlHost::PumpEvents(FrameInput& input) {
     input.mousePosition = _mousePosition;
     input.touchSupported = true;  // the mouse stands in for the touch screen
     _touches.BuildFrame(input.touches);
+    _touchesThisFrame = !input.touches.empty();
     if (_audio != nullptr && Suspended() != _audioSuspended) {
         _audioSuspended = Suspended();
         _audio->SetSuspended(_audioSuspended);

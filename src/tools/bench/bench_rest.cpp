@@ -1,13 +1,15 @@
 // cpu.rest: what the real game's window costs when nothing moves, in CPU per wall second
-// (100 % is one core), beside the bare SDL program clearing and presenting the same window 60
-// times a second in the same run. The game is spawned as a player starts it and driven as a
-// player would, with xdotool: at rest on the title; playing a continued game with nobody
-// tapping; paused (Escape opens the pause pop-up); minimised (the window unmapped, as a window
-// manager minimises). Then the window is asked to close (SIGTERM, which SDL turns into a quit
-// event) and the time to the process's exit is the closing time.
+// (100 % is one core), beside the bare SDL program in the same run: at rest (its first frame
+// drawn, waiting for events) and clearing and presenting the same window 60 times a second.
+// The game is spawned as a player starts it and driven as a player would, with xdotool: at
+// rest on the title; a continued game, which comes back under the pause pop-up; that game
+// playing with nobody tapping (Escape closes the pop-up); minimised (the window unmapped, as a
+// window manager minimises). Then the window is asked to close (SIGTERM, which SDL turns into
+// a quit event) and the time to the process's exit is the closing time.
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -28,6 +30,7 @@ constexpr auto kMeasure = 5s;
 constexpr auto kCloseLimit = 10s;
 constexpr double kRestLimit = 5.0;       // % of one core
 constexpr double kMinimisedLimit = 1.0;  // % of one core
+constexpr double kRestRatioLimit = 1.5;  // the title at rest against the bare window at rest
 
 // Percent of one core the process used over `wall`, from now.
 double CpuPercent(pid_t pid, std::chrono::milliseconds wall) {
@@ -93,6 +96,7 @@ std::optional<Launch> Spawn(const std::string& program, const std::vector<std::s
 }
 
 struct Figures {
+    double bareRest = 0.0;
     double bare = 0.0;
     double title = 0.0;
     double minimised = 0.0;
@@ -102,6 +106,12 @@ struct Figures {
 };
 
 bool MeasureBare(const std::string& bare, Figures& f, std::string& error) {
+    const std::optional<Launch> resting = Spawn(bare, {}, "", error);
+    if (!resting) {
+        return false;
+    }
+    f.bareRest = CpuPercent(resting->pid, kMeasure);
+    ChildProcess::Stop(resting->pid, SIGTERM, kCloseLimit);
     const std::optional<Launch> launch = Spawn(bare, {"--loop"}, "", error);
     if (!launch) {
         return false;
@@ -109,6 +119,13 @@ bool MeasureBare(const std::string& bare, Figures& f, std::string& error) {
     f.bare = CpuPercent(launch->pid, kMeasure);
     ChildProcess::Stop(launch->pid, SIGTERM, kCloseLimit);
     return true;
+}
+
+// The smallest share the process clock tells apart over one measurement (one clock tick):
+// below it two figures are both "nothing", and their ratio says nothing.
+double Resolution() {
+    const double tick = 1.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return 100.0 * tick / std::chrono::duration<double>(kMeasure).count();
 }
 
 // The title at rest, then minimised, then closed.
@@ -129,21 +146,22 @@ bool MeasureTitle(const std::string& game, const std::string& folder, Figures& f
     return true;
 }
 
-// A continued game with nobody tapping, then paused.
+// A continued game under the pause pop-up it comes back with, then playing with nobody
+// tapping once Escape has closed the pop-up.
 bool MeasurePlay(const std::string& game, const std::string& folder, Figures& f,
                  std::string& error) {
     const std::optional<Launch> launch = Spawn(game, {}, folder, error);
     if (!launch) {
         return false;
     }
-    f.playing = CpuPercent(launch->pid, kMeasure);
+    f.paused = CpuPercent(launch->pid, kMeasure);
     if (!PressKey(launch->window, "Escape")) {
         ChildProcess::Stop(launch->pid, SIGKILL, 1s);
         error = "xdotool could not press Escape in the game's window";
         return false;
     }
     std::this_thread::sleep_for(kSettle);
-    f.paused = CpuPercent(launch->pid, kMeasure);
+    f.playing = CpuPercent(launch->pid, kMeasure);
     ChildProcess::Stop(launch->pid, SIGTERM, kCloseLimit);
     return true;
 }
@@ -173,20 +191,29 @@ BenchResult Run(const BenchOptions& options) {
         result.ok = false;
         return result;
     }
+    const double floor = Resolution();
     result.metrics = {
+        {"bare_rest_cpu", f.bareRest, "% of a core, the first frame drawn, waiting for events"},
         {"bare_60fps_cpu", f.bare, "% of a core, clear and present 60 times a second"},
         {"title_cpu", f.title, "% of a core, the title at rest"},
+        {"title_vs_bare_rest", std::max(f.title, floor) / std::max(f.bareRest, floor),
+         "x, the title at rest against the bare window at rest"},
         {"paused_cpu", f.paused, "% of a core, the pause pop-up at rest"},
         {"minimised_cpu", f.minimised, "% of a core, the window minimised"},
         {"playing_cpu", f.playing, "% of a core, a continued game, nobody tapping"},
         {"close_ms", f.closeMs, "ms from the close request to the process's exit"},
     };
-    result.targets = {
-        {"title_cpu", kRestLimit}, {"paused_cpu", kRestLimit}, {"minimised_cpu", kMinimisedLimit}};
-    result.notes = {{"measured", std::to_string(kMeasure.count()) + " s each, after " +
-                                     std::to_string(kSettle.count()) + " ms to settle"},
-                    {"cores", std::to_string(CoresAvailable()) + " available to this process"},
-                    {"load", std::to_string(LoadAverage()) + " (1 min) at the end"}};
+    result.targets = {{"title_cpu", kRestLimit},
+                      {"title_vs_bare_rest", kRestRatioLimit},
+                      {"paused_cpu", kRestLimit},
+                      {"minimised_cpu", kMinimisedLimit}};
+    result.notes = {
+        {"measured", std::to_string(kMeasure.count()) + " s each, after " +
+                         std::to_string(kSettle.count()) + " ms to settle"},
+        {"resolution",
+         std::to_string(floor) + " % of a core (one clock tick); the ratio counts less as that"},
+        {"cores", std::to_string(CoresAvailable()) + " available to this process"},
+        {"load", std::to_string(LoadAverage()) + " (1 min) at the end"}};
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "tools/save/SaveSamples.h"
 
 #include "engine/random.h"
+#include "persistence/SaveDataCodec.h"
 #include "persistence/SaveData_AC.h"
 #include "persistence/SaveData_PlayStatus.h"
 #include "persistence/SaveData_Progress.h"
@@ -67,6 +68,19 @@ std::shared_ptr<PlayStatus> SaveSamples::Snapshot(int32_t level, int chains, uin
     return status;
 }
 
+// A snapshot the game would refuse to read is no sample of a played game.
+std::string SaveSamples::TooLarge(int32_t level, int chains) {
+    SaveData_PlayStatus play;
+    play._playStatus = Snapshot(level, chains);
+    const size_t size = SaveDataCodec::Encode(play).size();
+    if (size <= SaveFile::kMaxBytes) {
+        return {};
+    }
+    return "a snapshot of " + std::to_string(chains) + " chains at level " + std::to_string(level) +
+           " would be " + std::to_string(size) + " bytes, more than the " +
+           std::to_string(SaveFile::kMaxBytes) + " the game reads; ask for fewer chains";
+}
+
 bool SaveSamples::WriteAll(const std::string& directory, int32_t level, int chains,
                            const SamplePlayer& player) {
     const std::string base =
@@ -86,6 +100,9 @@ bool SaveSamples::WriteAll(const std::string& directory, int32_t level, int chai
     ac._elapsedTime = 42.25f;
     SaveData_PlayStatus play;
     if (player.gameInProgress) {
+        if (!TooLarge(level, chains).empty()) {
+            return false;
+        }
         play._playStatus = Snapshot(level, chains);
     }
     return SaveFile::Store(base + "d1", progress) && SaveFile::Store(base + "d2", setting) &&

@@ -23,8 +23,11 @@ public:
     // one to six balls of falling power. The same arguments give the same snapshot.
     static std::shared_ptr<PlayStatus> Snapshot(int32_t level = 16, int chains = 60,
                                                 uint64_t seed = 1);
+    // Why the snapshot file of such a snapshot would be more than the game reads; empty when
+    // it is within the limit.
+    static std::string TooLarge(int32_t level, int chains);
     // Writes "d1", "d2", "PromoCondition", "ac" and "p" (a snapshot as above, when the player
-    // has a game in progress) into `directory`.
+    // has a game in progress) into `directory`; nothing when the snapshot is TooLarge.
     static bool WriteAll(const std::string& directory, int32_t level = 16, int chains = 60,
                          const SamplePlayer& player = {});
 };

@@ -87,7 +87,10 @@ int main(int argc, char** argv) {
         ->required();
     sample->add_option("--level", level, "The snapshot's level: 1, or a multiple of 4 up to 1000")
         ->check(CLI::Validator(GameLevelError, "LEVEL"));
-    sample->add_option("--chains", chains, "Chains in the snapshot, the player and boss among them")
+    sample
+        ->add_option("--chains", chains,
+                     "Chains in the snapshot, the player and boss among them; as many as fit in "
+                     "the 1 MiB the game reads")
         ->check(CLI::Range(2, 10000));
     sample->add_option("--play-count", player.playCount, "Games the player has finished")
         ->check(CLI::NonNegativeNumber);
@@ -102,6 +105,11 @@ int main(int argc, char** argv) {
     }
     if (check->parsed()) {
         return Check(directory, asJson);
+    }
+    if (const std::string tooLarge = SaveSamples::TooLarge(level, chains);
+        player.gameInProgress && !tooLarge.empty()) {
+        std::cerr << "plimbo-save sample: " << tooLarge << "\n";
+        return 2;
     }
     if (!System::CreateDirectories(directory) ||
         !SaveSamples::WriteAll(directory, level, chains, player)) {

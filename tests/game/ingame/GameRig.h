@@ -1,7 +1,8 @@
 // The whole game on the headless backends, run in-process as the simulator runs it: the
 // authored scene, the real Main and its start-up, a save directory of its own, and frames of
 // exactly 1/60 s. A test may store a snapshot before the launch to start from a field of its
-// choosing; Main then continues that game. Everything global is put back afterwards.
+// choosing; Main then continues that game, paused under the pause pop-up until RESUME
+// (ContinueStored presses it). Everything global is put back afterwards.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -40,6 +41,8 @@
 #include "platform/headless/HeadlessSystem.h"
 #include "platform/system.h"
 #include "scene/MainScene.h"
+#include "ui/popup/PopUpController_Imp.h"
+#include "ui/popup/PopUp_Pause.h"
 
 class GameRig : public ::testing::Test {
 protected:
@@ -70,6 +73,26 @@ protected:
         BuildMainScene();
         loop = std::make_unique<HostLoop>(host);
         loop->Start();
+    }
+
+    // Launch() of a stored game, then RESUME on the pause pop-up it opens with.
+    void ContinueStored() {
+        Launch();
+        Resume();
+    }
+
+    static bool PauseOpen() {
+        return PopUpController::_currentPopUp == PopUpController_Imp::_instance->_pause;
+    }
+
+    // Waits for the pause pop-up to stand open, presses its RESUME as a player would, and runs
+    // until it has closed and the game runs again.
+    void Resume() {
+        ASSERT_TRUE(PauseOpen());
+        ASSERT_TRUE(RunUntil([] { return !PopUpController::_thread_Director.IsSet(); }));
+        static_cast<PopUp_Pause*>(PopUpController_Imp::_instance->_pause)->ButtonResponse_Resume();
+        ASSERT_TRUE(RunUntil([] { return !PopUpController::_IsPopUpOpened(); }));
+        ASSERT_EQ(Time::timeScale(), 1.0f);
     }
 
     void RunFrames(int count) {

@@ -7,7 +7,11 @@
 #include <ostream>
 #include <string>
 
+#include "engine/rest.h"
 #include "game/ingame/GameRig.h"
+#include "platform/gameservices.h"
+#include "platform/headless/HeadlessGameServices.h"
+#include "ui/popup/PopUpController.h"
 
 namespace {
 
@@ -17,7 +21,7 @@ protected:
     // player dies as it crosses the centre.
     void PlayIntoDeath() {
         StoreSnapshot(BossAtCentre(5));
-        Launch();
+        ContinueStored();
         TapWorld(0.0f, 0.0f);
         ASSERT_TRUE(RunUntil([] { return InState(Game()._state_GameOver); }));
     }
@@ -39,6 +43,25 @@ TEST_F(InGameFlowTest, ANewGameWaitsBehindTheTitleWithOnlyTheBossOfPowerOne) {
     EXPECT_EQ(Cameras()._currentWidth, 24.0f);
     EXPECT_EQ(Game()._stage->_currentScaleRatio, 1.0f);
     EXPECT_EQ(StoredStatus(), nullptr);
+}
+
+// The game says it stands still only where nothing is under way: the title once its fade-in
+// has ended, not a game, a pop-up or a fade.
+TEST_F(InGameFlowTest, OnlyTheTitleWithNothingUnderWayIsAtRest) {
+    Launch();
+    EXPECT_FALSE(GameRest::_AtRest());  // the launch's fade-in
+    ASSERT_TRUE(RunUntil([] { return GameRest::_AtRest(); }, 120));
+    PopUpController::Open_Quit();
+    RunFrames(1);
+    EXPECT_FALSE(GameRest::_AtRest());
+    PopUpController::Reset();
+    RunFrames(1);
+    EXPECT_TRUE(GameRest::_AtRest());
+    Main::StartGame();
+    RunFrames(1);
+    EXPECT_FALSE(GameRest::_AtRest());
+    RunFrames(300);
+    EXPECT_FALSE(GameRest::_AtRest());
 }
 
 TEST_F(InGameFlowTest, StartingShowsTheBossAndLevelOneSpawnsNothing) {
@@ -126,9 +149,29 @@ TEST_F(InGameFlowTest, ATapDuringTheTravelNeitherMovesNorSaves) {
     EXPECT_EQ(SnapshotBytes(), saved);
 }
 
-TEST_F(InGameFlowTest, ADeathPlaysTheGameOverEffectAndSavesNothingMore) {
+// Game services whose board already holds the stored snapshot's game: it ended at its game
+// over, and the program was closed on the game-over screen.
+class EndedGameServices : public HeadlessGameServices {
+public:
+    EndedGameServices() { GameServices::Install(this); }
+    ~EndedGameServices() override { GameServices::Install(nullptr); }
+    bool PostedStoredGame() const override { return true; }
+};
+
+TEST_F(InGameFlowTest, AStoredGameThatReachedItsGameOverStartsOnTheTitleAndIsCleared) {
+    const EndedGameServices services;
     StoreSnapshot(BossAtCentre(5));
     Launch();
+    RunFrames(30);
+    EXPECT_TRUE(InState(Game()._state_Ready));
+    EXPECT_EQ(InGame_Imp::_CurrentLevel, 1);
+    EXPECT_FALSE(PopUpController::_IsPopUpOpened());
+    EXPECT_EQ(StoredStatus(), nullptr);
+}
+
+TEST_F(InGameFlowTest, ADeathPlaysTheGameOverEffectAndSavesNothingMore) {
+    StoreSnapshot(BossAtCentre(5));
+    ContinueStored();
     TapWorld(0.0f, 0.0f);
     const std::vector<uint8_t> savedAtTap = SnapshotBytes();
     ASSERT_TRUE(RunUntil([] { return InState(Game()._state_GameOver); }));

@@ -18,7 +18,7 @@ protected:
     // the player has eaten it; the camera width of every frame from then on lands in widths.
     void EatTheFirstBoss() {
         StoreSnapshot(BossAtCentre(1));
-        Launch();
+        ContinueStored();
         TapWorld(0.0f, 0.0f);
         ASSERT_TRUE(RunUntil([] { return InGame_Imp::_CurrentLevel > 1; }));
     }
@@ -139,9 +139,16 @@ TEST_F(InGameLevelTest, AStoredGameContinuesItsTravelAtItsOwnLevel) {
     EXPECT_EQ(Player()._HeadPower(), 3);
     EXPECT_EQ(system.sleepTimeouts().back(), SleepTimeout::NeverSleep);
 
-    // The travel goes on at once, and its end (restored without a turn end) saves nothing.
+    // The game waits under the pause pop-up for the player to look; RESUME, and the travel
+    // goes on, and its end (restored without a turn end) saves nothing.
     const std::vector<uint8_t> stored = SnapshotBytes();
     const float distance = Player()._moveDistance();
+    EXPECT_TRUE(PauseOpen());
+    RunFrames(120);
+    EXPECT_TRUE(PauseOpen());
+    EXPECT_EQ(Player()._moveDistance(), distance);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    Resume();
     RunFrames(5);
     EXPECT_EQ(Player()._moveDir(), MoveDirection::UP);
     EXPECT_GT(Player()._moveDistance(), distance);

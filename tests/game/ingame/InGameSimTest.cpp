@@ -1,7 +1,8 @@
 // End to end through the real plimbo-sim: the game scripts of the simulator's script folder
 // must print their expected lines (on the fields each expected line gives), a game closed in
-// the middle of a travel continues on the next run exactly as it was saved, the camera fits
-// the screen, and the autoplay bot plays reproducibly.
+// the middle of a travel comes back under the pause pop-up and continues exactly as it was
+// saved once RESUME is pressed, the camera fits the screen, and the autoplay bot plays
+// reproducibly.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -46,9 +47,10 @@ TEST(ContinueTest, ASecondRunResumesTheTravelInProgressAsSaved) {
 
     const SimRun second = RunScript("continue_b", dataDir);
     ASSERT_EQ(second.exitCode, 0);
-    ASSERT_EQ(second.lines.size(), 2u);
+    ASSERT_EQ(second.lines.size(), 3u);
     const json& resumed = second.values[0];
     EXPECT_EQ(resumed["state"], "ON_PLAY");
+    EXPECT_EQ(resumed["popup"], "pause");
     for (const char* field : {"level", "score", "best", "moveState", "createCount", "camera"}) {
         EXPECT_EQ(resumed[field], saved[field]) << field;
     }
@@ -60,7 +62,13 @@ TEST(ContinueTest, ASecondRunResumesTheTravelInProgressAsSaved) {
         EXPECT_EQ(Saved(resumed["enemies"][i]), Saved(saved["enemies"][i])) << "enemy " << i;
         EXPECT_EQ(resumed["enemies"][i]["visible"], true);
     }
-    const json& later = second.values[1];
+    // Under the pause pop-up nothing moves until RESUME.
+    const json& waiting = second.values[1];
+    EXPECT_EQ(waiting["popup"], "pause");
+    EXPECT_EQ(waiting["timeScale"], 0.0);
+    EXPECT_EQ(Saved(waiting["player"]), Saved(saved["player"]));
+    const json& later = second.values[2];
+    EXPECT_EQ(later["popup"], nullptr);
     EXPECT_EQ(later["player"]["dir"], saved["player"]["dir"]);
     EXPECT_GT(later["player"]["moveDistance"].get<float>(),
               saved["player"]["moveDistance"].get<float>());
