@@ -21,6 +21,10 @@ void System::Install(SystemBackend* backend) {
     Screen::Install(backend);
 }
 
+bool System::HasBackend() {
+    return g_backend != nullptr;
+}
+
 SystemBackend& System::Backend() {
     if (g_backend == nullptr) {
         std::fprintf(stderr, "[error] no system backend installed\n");

@@ -56,6 +56,8 @@ public:
 struct System {
     static void Install(SystemBackend* backend);
     static SystemBackend& Backend();
+    // Whether a backend is installed (Backend() stops the program when none is).
+    static bool HasBackend();
 
     static SystemLanguage systemLanguage() { return Backend().Language(); }
     static RuntimePlatform platform() { return Backend().Platform(); }

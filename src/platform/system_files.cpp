@@ -120,6 +120,9 @@ std::string WithoutSlash(std::string path) {
 bool RemakeDataFolder(const std::string& path) {
     static bool failureSaid = false;
     const std::string folder = DirectoryOf(path);
+    if (!System::HasBackend()) {
+        return false;  // no game runs, so no data folder of its own
+    }
     if (folder != WithoutSlash(System::persistentDataPath()) &&
         folder != WithoutSlash(System::dataPath())) {
         return false;
