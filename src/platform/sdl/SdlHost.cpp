@@ -27,7 +27,7 @@ void LogSdlError(const char* what) {
 }
 }  // namespace
 
-SdlHost::SdlHost(Pacing pacing) : _pacing(pacing) {
+SdlHost::SdlHost(Pacing pacing, Bars bars) : _pacing(pacing), _bars(bars) {
     _frameTouches.reserve(TouchTracker::kMaxTouches);
 }
 
@@ -167,7 +167,7 @@ void SdlHost::Render() {
         overlay == _drawnOverlay) {
         return;
     }
-    _scene->SubmitWindow();
+    _scene->SubmitWindow(_bars == Bars::Black);
     DrawNotice();
     DrawOverlay();
     _presentDue = true;

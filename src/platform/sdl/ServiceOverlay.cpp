@@ -176,8 +176,8 @@ void ServiceOverlay::Draw(SDL_Renderer* renderer, const SDL_Rect& viewport) {
          inner, _look.title);
     DrawRows(place, layout);
     const float hintMiddle = layout.hintMiddle;
-    Text(place, _texts.closeHint, FontStyle::Normal, kHintSize, layout.width * 0.5f, 0.5f,
-         hintMiddle, inner, _look.faint);
+    Text(place, closeHint(), FontStyle::Normal, kHintSize, layout.width * 0.5f, 0.5f, hintMiddle,
+         inner, _look.faint);
     SDL_SetRenderDrawBlendMode(renderer, previous);
 }
 

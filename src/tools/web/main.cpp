@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "persistence/UserData.h"
 #include "platform/ads.h"
 #include "platform/audio.h"
 #include "platform/crashreport.h"
@@ -34,13 +35,12 @@
 #include "scene/MainScene.h"
 
 namespace {
-constexpr const char* kSecondTabNotice = "Open in another tab: this one keeps no saves";
-
 // Everything the game runs on, alive from main() until the game quits.
 struct WebGame {
     WebSystem system;
     WebFontFinder fonts;
-    SdlHost host{SdlHost::Pacing::Caller};
+    // The bands beside the picture in the game's background, as the page around it.
+    SdlHost host{SdlHost::Pacing::Caller, SdlHost::Bars::Background};
     SdlAudio audio;
     SdlAds ads;
     SdlWebView webViews;
@@ -69,6 +69,7 @@ bool WebGame::Open() {
     Audio::Install(&audio);
     host.Attach(&system, &audio);
     system.SetNoticeDisplay([this](const std::string& text) { host.ShowNotice(text); });
+    system.SetStoreRefused([] { UserData::TellSaveFailed(); });
     Ads::Install(&ads);
     WebViews::Install(&webViews);
     Java::Install(&java);
@@ -126,9 +127,6 @@ int main() {
     g_game = new WebGame();  // lives as long as the page: the browser calls its frames
     if (!g_game->Open()) {
         return 1;
-    }
-    if (g_game->system.secondTab()) {
-        g_game->host.ShowNotice(kSecondTabNotice);
     }
     const bool running = g_game->loop->RunFrame();
     WebPage::MarkFirstFrame();
