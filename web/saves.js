@@ -40,7 +40,11 @@ Module.plimboSaves = (function () {
         request.onsuccess = function () {
             var connection = request.result;
             // Storage cleared by the player or the browser: the next store opens it again.
-            connection.onclose = function () { if (db === connection) { db = null; } };
+            connection.onclose = function () {
+                console.warn("The browser closed the saves' database: it is opened again, and " +
+                             "the whole folder stored, at the next store");
+                if (db === connection) { db = null; }
+            };
             connection.onversionchange = function () { connection.close(); if (db === connection) { db = null; } };
             db = connection;
             done(null);
@@ -277,7 +281,7 @@ Module.plimboSaves = (function () {
             if (error && closing(error) && !reopened) {
                 reopened = true;
                 console.warn("The saves' database was closed (" + error.name +
-                             "): opening it again and storing the whole folder");
+                             "): it is opened again and the whole folder stored");
                 db = null;
                 storeChanges(finish);
                 return;
