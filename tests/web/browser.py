@@ -49,7 +49,7 @@ class Browser:
         for flag in ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                      "--disable-background-networking", "--disable-component-update",
                      "--disable-sync", "--no-first-run", "--disable-quic",
-                     "--autoplay-policy=" + ("user-gesture-required" if gesture_sound
+                     "--autoplay-policy=" + ("document-user-activation-required" if gesture_sound
                                              else "no-user-gesture-required"),
                      f"--window-size={PHONE[0]},{PHONE[1]}", f"--lang={lang}",
                      f"--user-data-dir={self.profile}", "--touch-events=enabled"]:
