@@ -16,7 +16,8 @@ Module.plimboSaves = (function () {
     var TYPE_MASK = 0o170000;
 
     var db = null;
-    // What the database holds, by file name: the modification time stored last.
+    // What the database holds, by file name: the bytes stored last. Compared whole (save files
+    // are small): a file written twice within a millisecond keeps its modification time.
     var stored = new Map();
 
     function page() { return Module.plimboPage; }
@@ -169,9 +170,10 @@ Module.plimboSaves = (function () {
             var time = r.value.timestamp instanceof Date ? r.value.timestamp.getTime() : NaN;
             if (isFinite(time) && r.key === path) {
                 FS.utime(path, time, time);
-                stored.set(name, time);
+                stored.set(name, found.bytes);
             } else {
-                // Stored again, in the layout it should have had, at the first store.
+                // Stored again, in the layout it should have had, at the first store; another
+                // key standing for the same file is set aside.
                 canonical.add(name);
                 if (r.key !== path) { rekeyed.push(r.key); }
             }
@@ -206,15 +208,24 @@ Module.plimboSaves = (function () {
         }
     }
 
-    // The regular files of the folder now: name -> modification time.
+    // The regular files of the folder now: name -> {stat, bytes}.
     function folderFiles() {
         var files = new Map();
         FS.readdir(FOLDER).forEach(function (name) {
             if (name === "." || name === "..") { return; }
-            var stat = FS.stat(FOLDER + "/" + name);
-            if (FS.isFile(stat.mode)) { files.set(name, stat.mtime.getTime()); }
+            var path = FOLDER + "/" + name;
+            var stat = FS.stat(path);
+            if (FS.isFile(stat.mode)) { files.set(name, {stat: stat, bytes: FS.readFile(path)}); }
         });
         return files;
+    }
+
+    function same(a, b) {
+        if (!a || a.length !== b.length) { return false; }
+        for (var i = 0; i < a.length; ++i) {
+            if (a[i] !== b[i]) { return false; }
+        }
+        return true;
     }
 
     // One store of what changed since the last; done(error) when the database has it or not.
@@ -229,9 +240,11 @@ Module.plimboSaves = (function () {
         }
         var files = folderFiles();
         var writes = [];
-        files.forEach(function (time, name) { if (stored.get(name) !== time) { writes.push(name); } });
+        files.forEach(function (file, name) {
+            if (!same(stored.get(name), file.bytes)) { writes.push(name); }
+        });
         var removals = [];
-        stored.forEach(function (time, name) { if (!files.has(name)) { removals.push(name); } });
+        stored.forEach(function (bytes, name) { if (!files.has(name)) { removals.push(name); } });
         if (!writes.length && !removals.length) {
             done(null);
             return;
@@ -242,9 +255,9 @@ Module.plimboSaves = (function () {
             var store = transaction.objectStore(STORE);
             store.put({timestamp: new Date(), mode: FS.stat(FOLDER).mode}, FOLDER);
             writes.forEach(function (name) {
-                var path = FOLDER + "/" + name;
-                store.put({timestamp: new Date(files.get(name)), mode: FS.stat(path).mode,
-                           contents: FS.readFile(path)}, path);
+                var file = files.get(name);
+                store.put({timestamp: file.stat.mtime, mode: file.stat.mode, contents: file.bytes},
+                          FOLDER + "/" + name);
             });
             removals.forEach(function (name) { store.delete(FOLDER + "/" + name); });
         } catch (error) {
@@ -252,7 +265,7 @@ Module.plimboSaves = (function () {
             return;
         }
         transaction.oncomplete = function () {
-            writes.forEach(function (name) { stored.set(name, files.get(name)); });
+            writes.forEach(function (name) { stored.set(name, files.get(name).bytes); });
             removals.forEach(function (name) { stored.delete(name); });
             done(null);
         };

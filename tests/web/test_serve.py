@@ -23,10 +23,12 @@ POLICY = "default-src 'self'; script-src 'self'; connect-src 'self'"
 PAGE = f'<!doctype html><meta http-equiv="Content-Security-Policy" content="{POLICY}"><p>hi</p>'
 
 
-def request(server, path, gzip_ok=False, method="GET"):
+def request(server, path, gzip_ok=False, method="GET", headers=None):
     host, port = server.address[len("http://"):].rstrip("/").split(":")
     connection = http.client.HTTPConnection(host, int(port), timeout=10)
-    headers = {"Accept-Encoding": "gzip, deflate"} if gzip_ok else {}
+    headers = dict(headers or {})
+    if gzip_ok:
+        headers["Accept-Encoding"] = "gzip, deflate"
     connection.request(method, path, headers=headers)
     response = connection.getresponse()
     body = response.read()
@@ -91,6 +93,19 @@ class ServeWebTest(unittest.TestCase):
                     self.assertIsNone(packed.getheader("Content-Encoding"))
                     self.assertEqual(body, raw)
                 self.assertEqual(int(packed.getheader("Content-Length")), len(body))
+
+    def test_a_current_copy_is_not_sent_again(self):
+        first, _ = request(self.server, "/game.js", gzip_ok=True)
+        tag = first.getheader("ETag")
+        self.assertTrue(tag)
+        again, body = request(self.server, "/game.js", gzip_ok=True,
+                              headers={"If-None-Match": tag})
+        self.assertEqual(again.status, 304)
+        self.assertEqual(body, b"")
+        self.assert_guarded(again)
+        other, body = request(self.server, "/game.js", headers={"If-None-Match": '"other"'})
+        self.assertEqual(other.status, 200)
+        self.assertTrue(body)
 
     def test_only_regular_files_under_the_site(self):
         for path in ["/sub/", "/sub", "/link.txt", "/up/outside.txt", "/../outside.txt",
