@@ -1,5 +1,6 @@
 """A phone player's first minute with the page around the game: sound from the first touch (its
-end is the gesture browsers count), the page's own texts in the browser's language, the
+end is the gesture browsers count), the page's own texts in the browser's language (the
+closed page, the second-tab notice), the
 second-tab notice kept until dismissed, "Tap to close" on a leaderboard opened by touch, the
 bands beside the picture in the game's background, and shares that carry the site's address.
 
@@ -15,6 +16,8 @@ from site_case import GREEN, ORANGE, SiteCase  # noqa: E402
 
 # The title's round buttons, in page fractions: the middle one opens the leaderboard.
 LEADERBOARD_BUTTON = (0.5, 0.195)
+# The quit pop-up's yes button, in fractions of the picture.
+QUIT_YES = (0.345, 0.536)
 NOTICE_TEXTS = {
     "en": ("PLIMBO is open in another tab: this one keeps no saves.", "OK"),
     "ko": ("PLIMBO가 다른 탭에서 열려 있어요. 이 탭에서는 저장되지 않아요.", "확인"),
@@ -64,6 +67,24 @@ class PageTest(SiteCase):
                     "return [r.left, r.top, r.width, r.height]")
                 b.tap(left + width / 2, top + height / 2)
                 b.wait_for(visible + " === 'none'", 5)
+                self.assert_no_errors(b)
+
+    def test_the_closed_page_speaks_the_browsers_language(self):
+        for lang, text, button in [("en-US", "PLIMBO has closed.", "Play again"),
+                                   ("ko", "PLIMBO가 종료되었어요.", "다시 하기")]:
+            with self.subTest(lang=lang):
+                b = self.open_browser(lang=lang)
+                self.to_title(b)
+                b.driver.back()  # the quit pop-up
+                time.sleep(1.5)
+                b.tap_at(*QUIT_YES)
+                b.wait_for("return getComputedStyle(document.getElementById('message'))"
+                           ".display === 'flex'", 10)
+                self.assertEqual(b.js("return document.getElementById('message-text')"
+                                      ".textContent"), text)
+                self.assertEqual(b.js("return document.getElementById('message-button')"
+                                      ".textContent"), button)
+                self.shot(b, "44-closed-" + lang)
                 self.assert_no_errors(b)
 
     def test_the_leaderboard_says_tap_to_close_to_a_finger(self):

@@ -161,7 +161,7 @@ void ServiceOverlay::Draw(SDL_Renderer* renderer, const SDL_Rect& viewport) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     const SDL_Color dimmer = Bytes(_look.dimmer);
     SDL_SetRenderDrawColor(renderer, dimmer.r, dimmer.g, dimmer.b, dimmer.a);
-    SDL_RenderFillRect(renderer, &viewport);
+    SDL_RenderFillRect(renderer, nullptr);  // the bands beside the picture dim with it
 
     const Layout layout = LayoutFor(_rows.size());
     Place place;
