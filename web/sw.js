@@ -32,7 +32,8 @@ function hex(buffer) {
 
 // The file as this version has it, or an error naming what differs.
 function fetchChecked(name) {
-    return fetch(name, {cache: "no-store"}).then(function (response) {
+    // Revalidated with the site: the browser's copy serves only if it is still the current file.
+    return fetch(name, {cache: "no-cache"}).then(function (response) {
         if (!response.ok) {
             throw new Error(name + ": HTTP " + response.status);
         }
@@ -51,7 +52,7 @@ function fetchChecked(name) {
 }
 
 function install() {
-    return fetch("version.json", {cache: "no-store"}).then(function (response) {
+    return fetch("version.json", {cache: "no-cache"}).then(function (response) {
         return response.json();
     }).then(function (manifest) {
         if (manifest.version !== VERSION) {

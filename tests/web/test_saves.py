@@ -111,12 +111,19 @@ class SavesTest(SiteCase):
         b.logs()
         b.console = []  # the bare file's page asks for a favicon the site does not have
 
-    def stored_folder(self, b):
-        """The files the database holds for the folder, {name: size}, beside the folder's own."""
-        b.wait_stored()
+    def stored_folder(self, b, timeout=15):
+        """The files the database holds for the folder, {name: size}, beside the folder's own,
+        once they agree (the game may write again while they are read) or the time is up."""
         prefix = "/plimbo/"
-        return ({k[len(prefix):]: v["size"] for k, v in self.records(b).items()
-                 if k.startswith(prefix) and v["size"] >= 0}, self.folder(b))
+        deadline = time.monotonic() + timeout
+        while True:
+            b.wait_stored()
+            stored = {k[len(prefix):]: v["size"] for k, v in self.records(b).items()
+                      if k.startswith(prefix) and v["size"] >= 0}
+            folder = self.folder(b)
+            if stored == folder or time.monotonic() > deadline:
+                return stored, folder
+            time.sleep(0.2)
 
     def notice_shown(self, b):
         image = b.screenshot()
