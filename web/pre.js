@@ -1,15 +1,14 @@
 // Runs inside the game's script before main(). As soon as the script has loaded, while the wasm
-// still compiles, the saves' database is opened and the lock that keeps a second tab from
-// writing saves is asked for. Once the wasm is up (the file system writes into its memory), the
-// saves folder is mounted from IndexedDB and read. main() starts once all have answered.
-Module.plimboPage = Object.assign({storing: false, storeAgain: false, stored: 0, firstFrame: null},
+// still compiles, the saves are read from the browser's storage and the lock that keeps a
+// second tab from writing saves is asked for. Once the wasm is up (the file system writes into
+// its memory), the saves folder is filled with what was read (saves.js). main() starts once
+// both have answered.
+Module.plimboPage = Object.assign({storing: false, storeAgain: false, stored: 0, storeFailures: 0,
+                                   firstFrame: null},
                                   Module.plimboPage || {});
-var PLIMBO_SAVES = "/plimbo";
 Module.preInit = Module.preInit || [];
 Module.preInit.push(function () {
-    // The file system keeps the connection and reads through it; a failure here is met again,
-    // and reported, when the folder is read.
-    IDBFS.getDB(PLIMBO_SAVES, function () {});
+    Module.plimboSaves.read();
     Module.plimboSecondTab = false;
     if (navigator.locks && navigator.locks.request) {
         addRunDependency("plimbo-lock");
@@ -23,13 +22,7 @@ Module.preInit.push(function () {
 });
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
-    FS.mkdir(PLIMBO_SAVES);
-    FS.mount(IDBFS, {}, PLIMBO_SAVES);
+    FS.mkdir(Module.plimboSaves.folder);
     addRunDependency("plimbo-saves");
-    FS.syncfs(true, function (error) {
-        if (error) {
-            console.warn("The saves could not be read from the browser: " + error);
-        }
-        removeRunDependency("plimbo-saves");
-    });
+    Module.plimboSaves.load(function () { removeRunDependency("plimbo-saves"); });
 });

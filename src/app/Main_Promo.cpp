@@ -1,6 +1,7 @@
 // Two decisions at the end of a game: whether to show an interstitial (a chance that grows
 // with the real time spent in the game screens since the last one, zero for a new player), and
-// whether to ask for a rating or a visit to the social page before the next screen fades in.
+// whether to ask for a rating or a visit to the social page before the next screen fades in
+// (only where the build has that page).
 #include "app/Main.h"
 #include "app/MainParts.h"
 #include "engine/math.h"
@@ -14,9 +15,12 @@
 #include "ui/popup/PopUpController.h"
 
 namespace {
-// Plays, done flag and expiry of one request.
-bool IsPromoCondition(bool isDone, DateTime expiry, int playCountNeeded, int countModifier) {
-    return !isDone && expiry.Ticks() < DateTime::Now().Ticks() &&
+// Plays, done flag and expiry of one request. A request whose page this build does not have
+// would lead nowhere: it is never asked.
+bool IsPromoCondition(const AppConfig::Text& address, bool isDone, DateTime expiry,
+                      int playCountNeeded, int countModifier) {
+    return address.has_value() && !address->empty() && !isDone &&
+           expiry.Ticks() < DateTime::Now().Ticks() &&
            UserData::_PlayCount() + countModifier >= playCountNeeded;
 }
 }  // namespace
@@ -70,12 +74,13 @@ void Main::ShowInterstitial() {
 }
 
 bool Main::IsPromoCondition_Rating(int countModifier) {
-    return IsPromoCondition(UserData::_IsRated(), UserData::_ExpiredTime_RequestRate(),
-                            AppConfig::_playCount_Rating, countModifier);
+    return IsPromoCondition(AppConfig::_Market_URL(), UserData::_IsRated(),
+                            UserData::_ExpiredTime_RequestRate(), AppConfig::_playCount_Rating,
+                            countModifier);
 }
 
 bool Main::IsPromoCondition_Facebook(int countModifier) {
-    return IsPromoCondition(UserData::_IsFacebookVisited(),
+    return IsPromoCondition(AppConfig::_FacebookPage_URL(), UserData::_IsFacebookVisited(),
                             UserData::_ExpiredTime_RequestFacebookVisit(),
                             AppConfig::_playCount_FacebookVisit, countModifier);
 }

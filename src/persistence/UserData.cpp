@@ -68,15 +68,20 @@ void UserData::Save(const SaveData& data) {
     std::string failure;
     if (!MoveAsideUnreadable(*path, failure) || !SaveFile::Store(*path, data, &failure)) {
         _writeFailures.Failed(*path, failure, DateTime::Now());
-        if (!_failureNoticeShown) {
-            _failureNoticeShown = true;
-            if (_callback_SaveFailed) {
-                _callback_SaveFailed();
-            }
-        }
+        TellSaveFailed();
         return;
     }
     _writeFailures.Succeeded(*path);
+}
+
+void UserData::TellSaveFailed() {
+    if (_failureNoticeShown) {
+        return;
+    }
+    _failureNoticeShown = true;
+    if (_callback_SaveFailed) {
+        _callback_SaveFailed();
+    }
 }
 
 bool UserData::MoveAsideUnreadable(const std::string& path, std::string& failure) {

@@ -68,6 +68,9 @@ public:
 
     // Called once per run, at the first write that fails, to tell the player; the game goes on.
     static inline std::function<void()> _callback_SaveFailed;
+    // A write that did not reach the device's storage after all (a browser refusing to store
+    // the folder): told to the player as a failed write, once per run.
+    static void TellSaveFailed();
 
 private:
     // The full path of the file registered for `type`, built in _strBuilder; null when the

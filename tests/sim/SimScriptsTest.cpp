@@ -14,6 +14,7 @@ struct ScriptCase {
     const char* errorText;         // must appear on standard error
     bool returningPlayer = false;  // the tutorial was cleared in an earlier run
     const char* sample = nullptr;  // else the save folder plimbo-save's sample writes with these
+    const char* options = "";      // more of plimbo-sim's options
 };
 
 std::string DataDirectoryOption(const ScriptCase& c) {
@@ -35,7 +36,7 @@ class SimScriptsTest : public ::testing::TestWithParam<ScriptCase> {};
 TEST_P(SimScriptsTest, PrintsTheExpectedLines) {
     const ScriptCase& c = GetParam();
     const SimRun run = RunSim("--seed 1 --script " + Quote(Script(std::string(c.name) + ".sim")) +
-                              DataDirectoryOption(c));
+                              DataDirectoryOption(c) + " " + c.options);
     EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
     EXPECT_NE(run.errors.find(c.errorText), std::string::npos) << run.errors;
     ExpectMatches(run, ExpectedLines(c.name));
@@ -49,8 +50,11 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"back_key_fade", 0, ""}, ScriptCase{"tutorial", 0, ""},
         ScriptCase{"game_over_screen", 0, "", true}, ScriptCase{"back_to_title", 0, "", true},
         ScriptCase{"interstitial", 0, "", true}, ScriptCase{"settings_popup", 0, "", true},
-        // A player of thirteen games, asked nothing yet.
-        ScriptCase{"requests", 0, "", false, "--play-count 13 --requests-due --no-game"},
+        // A player of thirteen games, asked nothing yet, on a build with both
+        // pages (the phone's); a build without them asks nothing.
+        ScriptCase{"requests", 0, "", false, "--play-count 13 --requests-due --no-game",
+                   "--platform android"},
+        ScriptCase{"requests_no_page", 0, "", false, "--play-count 13 --requests-due --no-game"},
         ScriptCase{"quit", 0, "quit.sim:5: the game has quit"},
         ScriptCase{"malformed", 1, "malformed.sim:4: unknown command \"frmaes\""}),
     [](const auto& test) { return std::string(test.param.name); });

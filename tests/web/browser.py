@@ -18,11 +18,12 @@ PHONE = (412, 915)
 
 
 class Server:
-    """scripts/serve-web on a free loopback port, until stop()."""
+    """scripts/serve-web on a free loopback port (with more of its options), until stop()."""
 
-    def __init__(self, site):
+    def __init__(self, site, options=()):
         self._process = subprocess.Popen(
-            ["/usr/bin/python3", os.path.join(ROOT, "scripts", "serve-web"), "--port", "0", site],
+            ["/usr/bin/python3", os.path.join(ROOT, "scripts", "serve-web"), "--port", "0",
+             *options, site],
             stdout=subprocess.PIPE, text=True)
         self.address = self._process.stdout.readline().strip()
         if not self.address.startswith("http://127.0.0.1:"):
@@ -32,12 +33,15 @@ class Server:
         if self._process.poll() is None:
             self._process.terminate()
             self._process.wait(10)
+        self._process.stdout.close()
 
 
 class Browser:
-    """One headless Chromium with a fresh profile; `lang` is the browser's language."""
+    """One headless Chromium with a fresh profile; `lang` is the browser's language. With
+    `gesture_sound`, the page may sound only after the player's gesture, as in a real browser
+    (the tests otherwise let it sound at once)."""
 
-    def __init__(self, lang="en-US", profile=None):
+    def __init__(self, lang="en-US", profile=None, gesture_sound=False):
         self.profile = profile or tempfile.mkdtemp(prefix="plimbo-chromium-")
         self._own_profile = profile is None
         options = webdriver.ChromeOptions()
@@ -45,7 +49,8 @@ class Browser:
         for flag in ["--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                      "--disable-background-networking", "--disable-component-update",
                      "--disable-sync", "--no-first-run", "--disable-quic",
-                     "--autoplay-policy=no-user-gesture-required",
+                     "--autoplay-policy=" + ("document-user-activation-required" if gesture_sound
+                                             else "no-user-gesture-required"),
                      f"--window-size={PHONE[0]},{PHONE[1]}", f"--lang={lang}",
                      f"--user-data-dir={self.profile}", "--touch-events=enabled"]:
             options.add_argument(flag)

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/host.h"
+#include "persistence/UserData.h"
 #include "platform/sdl/LocalGameServices.h"
 #include "platform/sdl/SdlGameBackends.h"
 #include "platform/sdl/SdlHost.h"
@@ -19,13 +20,12 @@
 #include "scene/MainScene.h"
 
 namespace {
-constexpr const char* kSecondTabNotice = "Open in another tab: this one keeps no saves";
-
 // Everything the game runs on, alive from main() until the game quits.
 struct WebGame {
     WebSystem system;
     WebFontFinder fonts;
-    SdlHost host{SdlHost::Pacing::Caller};
+    // The bands beside the picture in the game's background, as the page around it.
+    SdlHost host{SdlHost::Pacing::Caller, SdlHost::Bars::Background};
     WebShareSheet shareSheet{host, system.Language()};
     // The snapshot "p" tells a game that ends again after a reload from a new one.
     LocalGameServices gameServices{WebSystem::kDataPath, std::string(WebSystem::kDataPath) + "p",
@@ -46,6 +46,7 @@ bool WebGame::Open() {
     if (!backends.Install()) {
         return false;
     }
+    system.SetStoreRefused([] { UserData::TellSaveFailed(); });
     BuildMainScene();
     loop = std::make_unique<HostLoop>(host);
     loop->Start();
@@ -123,9 +124,6 @@ int main() {
     g_game = new WebGame();  // lives as long as the page: the browser calls its frames
     if (!g_game->Open()) {
         return 1;
-    }
-    if (g_game->system.secondTab()) {
-        g_game->host.ShowNotice(kSecondTabNotice);
     }
     const bool running = g_game->loop->RunFrame();
     WebPage::MarkFirstFrame();

@@ -32,7 +32,7 @@ void LogSdlError(const char* what) {
 }
 }  // namespace
 
-SdlHost::SdlHost(Pacing pacing) : _pacing(pacing) {}
+SdlHost::SdlHost(Pacing pacing, Bars bars) : _pacing(pacing), _bars(bars) {}
 
 SdlHost::~SdlHost() {
     Close();
@@ -170,7 +170,7 @@ void SdlHost::Render() {
         overlay == _drawnOverlay) {
         return;
     }
-    _scene->SubmitWindow();
+    _scene->SubmitWindow(_bars == Bars::Black);
     DrawNotice();
     DrawOverlay();
     _presentDue = true;

@@ -44,8 +44,11 @@ public:
     // Who keeps frames to 60 a second: the host's own limiter after each present, or whoever
     // calls the loop (the browser's frame callback).
     enum class Pacing { Limiter, Caller };
+    // What fills the window beside the letterboxed picture: black bars (a desktop window), or
+    // the picture's own background (a phone's page, where bands would show as seams).
+    enum class Bars { Black, Background };
 
-    explicit SdlHost(Pacing pacing = Pacing::Limiter);
+    explicit SdlHost(Pacing pacing = Pacing::Limiter, Bars bars = Bars::Black);
     SdlHost(const SdlHost&) = delete;
     SdlHost& operator=(const SdlHost&) = delete;
     ~SdlHost() override;
@@ -119,6 +122,7 @@ private:
 
     // SdlHost_Overlay.cpp
     bool OverlayTakes(const SDL_Event& event);
+    void NoteInputKind(const SDL_Event& event);
     void DeliverFocus(std::vector<HostEvent>& events);
     void DrawOverlay();
 
@@ -140,6 +144,7 @@ private:
     KeyPressQueue _keys;
 
     Pacing _pacing;
+    Bars _bars;
     FrameClock _clock{1, 0};
     FrameLimiter _limiter{FrameClock::kFrameTicks};
 

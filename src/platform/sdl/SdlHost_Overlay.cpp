@@ -12,6 +12,9 @@ void SdlHost::SetOverlay(SdlOverlay* overlay) {
 }
 
 bool SdlHost::OverlayTakes(const SDL_Event& event) {
+    if (_overlay != nullptr) {
+        NoteInputKind(event);
+    }
     if (_overlay == nullptr || !_overlay->IsOpen()) {
         return false;
     }
@@ -31,6 +34,28 @@ bool SdlHost::OverlayTakes(const SDL_Event& event) {
             return true;
         default:
             return false;
+    }
+}
+
+// A finger's press says the input is touch; a real mouse button's or a key's, that it is not.
+// SDL's mouse copy of a finger says nothing.
+void SdlHost::NoteInputKind(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_FINGERDOWN:
+            _overlay->SetTouchInput(true);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.which != SDL_TOUCH_MOUSEID) {
+                _overlay->SetTouchInput(false);
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym != SDLK_AC_BACK) {  // a phone's back button is no keyboard
+                _overlay->SetTouchInput(false);
+            }
+            break;
+        default:
+            break;
     }
 }
 

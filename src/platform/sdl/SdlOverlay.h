@@ -15,4 +15,7 @@ public:
     virtual void Draw(SDL_Renderer* renderer, const SDL_Rect& viewport) = 0;
     // The renderer is going away: free what was made with it.
     virtual void ReleaseGraphics() = 0;
+    // Whether the player's last press was a finger's (a touch screen) rather than the mouse's
+    // or a key's; told before every input event, open or not.
+    virtual void SetTouchInput(bool /*touch*/) {}
 };

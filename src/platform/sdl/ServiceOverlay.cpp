@@ -161,7 +161,7 @@ void ServiceOverlay::Draw(SDL_Renderer* renderer, const SDL_Rect& viewport) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     const SDL_Color dimmer = Bytes(_look.dimmer);
     SDL_SetRenderDrawColor(renderer, dimmer.r, dimmer.g, dimmer.b, dimmer.a);
-    SDL_RenderFillRect(renderer, &viewport);
+    SDL_RenderFillRect(renderer, nullptr);  // the bands beside the picture dim with it
 
     const Layout layout = LayoutFor(_rows.size());
     Place place;
@@ -176,8 +176,8 @@ void ServiceOverlay::Draw(SDL_Renderer* renderer, const SDL_Rect& viewport) {
          inner, _look.title);
     DrawRows(place, layout);
     const float hintMiddle = layout.hintMiddle;
-    Text(place, _texts.closeHint, FontStyle::Normal, kHintSize, layout.width * 0.5f, 0.5f,
-         hintMiddle, inner, _look.faint);
+    Text(place, closeHint(), FontStyle::Normal, kHintSize, layout.width * 0.5f, 0.5f, hintMiddle,
+         inner, _look.faint);
     SDL_SetRenderDrawBlendMode(renderer, previous);
 }
 

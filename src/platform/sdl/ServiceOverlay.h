@@ -1,7 +1,8 @@
 // The desktop's stand-in for a game-services screen, drawn as the game's own pop-up: over the
 // pop-ups' dimmer, a panel (frame and body) centred on the screen holding the title, a table
-// of rows (or a line saying the list is empty) and the close hint. A click or Escape closes it.
-// Its colors and font come from the game (ServiceScreenLook); until then it uses neutral ones.
+// of rows (or a line saying the list is empty) and the close hint ("Tap to close" where the
+// input is touch). A click, a tap or Escape closes it. Its colors and font come from the game
+// (ServiceScreenLook); until then it uses neutral ones.
 #pragma once
 
 #include <memory>
@@ -53,6 +54,9 @@ public:
     void HandleInput(const SDL_Event& event) override;
     void Draw(SDL_Renderer* renderer, const SDL_Rect& viewport) override;
     void ReleaseGraphics() override;
+    void SetTouchInput(bool touch) override { _touch = touch; }
+    // The close hint the panel shows: "Tap to close" where the input is touch.
+    const char* closeHint() const { return _touch ? _texts.tapHint : _texts.closeHint; }
 
 private:
     struct Graphics;
@@ -69,6 +73,7 @@ private:
     ServiceScreenLook _look;
     bool _open = false;
     bool _pressed = false;  // a press began while open: its release closes
+    bool _touch = false;    // the last press was a finger's
     std::string _title;
     std::vector<Row> _rows;
     std::string _emptyText;

@@ -8,6 +8,7 @@ constexpr StandInText kEnglish{
     "No achievements yet",
     "unlocked",
     "Click or press Escape to close",
+    "Tap to close",
     "Copied to clipboard",
     {"Comfortaa:bold", "DejaVu Sans:bold"},
 };
@@ -18,6 +19,7 @@ constexpr StandInText kKorean{
     "아직 달성한 업적이 없어요",
     "달성",
     "클릭하거나 Esc를 누르면 닫혀요",
+    "탭하면 닫혀요",
     "클립보드에 복사했어요",
     {"NanumSquareRound:bold", "NanumGothic:bold"},
 };

@@ -13,6 +13,7 @@ struct StandInText {
     const char* noAchievements;
     const char* unlocked;
     const char* closeHint;
+    const char* tapHint;  // the close hint where the input is touch
     const char* copied;
     // fontconfig patterns, the first installed one used.
     const char* fonts[2];

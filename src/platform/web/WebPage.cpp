@@ -2,31 +2,15 @@
 
 #include <emscripten.h>
 
+#include <cstdlib>
+
 // clang-format off
 EM_JS(int, plimbo_page_second_tab, (), {
     return Module.plimboSecondTab ? 1 : 0;
 });
 
 EM_JS(void, plimbo_page_store_files, (), {
-    const page = Module.plimboPage;
-    if (page.storing) {
-        page.storeAgain = true;
-        return;
-    }
-    page.storing = true;
-    const done = function(error) {
-        if (error) {
-            console.error("The saves could not be stored in the browser: " + error);
-        }
-        if (page.storeAgain) {
-            page.storeAgain = false;
-            FS.syncfs(false, done);
-            return;
-        }
-        page.storing = false;
-        page.stored += 1;
-    };
-    FS.syncfs(false, done);
+    Module.plimboSaves.store();
 });
 
 EM_JS(void, plimbo_page_copy_text, (const char* text, int announce), {
@@ -52,6 +36,18 @@ EM_JS(int, plimbo_page_share_text, (const char* text), {
         console.info("Share closed: " + error);
     });
     return 1;
+});
+
+EM_JS(void, plimbo_page_open_address, (const char* address), {
+    // The page opened has no hold on this one.
+    const opened = window.open(UTF8ToString(address), "_blank", "noopener,noreferrer");
+    if (opened) {
+        opened.opener = null;
+    }
+});
+
+EM_JS(char*, plimbo_page_address, (), {
+    return stringToNewUTF8(location.origin + location.pathname);
 });
 
 EM_JS(void, plimbo_page_mark_first_frame, (), {
@@ -84,6 +80,17 @@ void CopyText(const std::string& text, bool announce) {
 
 bool ShareText(const std::string& text) {
     return plimbo_page_share_text(text.c_str()) != 0;
+}
+
+void OpenAddress(const std::string& address) {
+    plimbo_page_open_address(address.c_str());
+}
+
+std::string Address() {
+    char* address = plimbo_page_address();
+    std::string text = address != nullptr ? address : "";
+    std::free(address);
+    return text;
 }
 
 void MarkFirstFrame() {

@@ -16,9 +16,17 @@ WebShareSheet::~WebShareSheet() {
     }
 }
 
+std::string WebShareSheet::WithAddress(const std::string& text, const std::string& address) {
+    if (text.empty() || text.back() != '\n') {
+        return text;
+    }
+    return text + address;
+}
+
 void WebShareSheet::ShareText(const std::string& text) {
-    if (!WebPage::ShareText(text)) {
-        WebPage::CopyText(text, true);
+    const std::string shared = WithAddress(text, WebPage::Address());
+    if (!WebPage::ShareText(shared)) {
+        WebPage::CopyText(shared, true);
     }
 }
 

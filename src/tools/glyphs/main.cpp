@@ -1,6 +1,7 @@
 // plimbo-glyphs: the characters the game can show, for packing fonts cut down to them (the
 // web site's). `texts` prints every character of both languages' texts, the digits and the
-// rest of printable ASCII and the stand-in screens' texts; `icons` prints the icon glyphs.
+// rest of printable ASCII, the stand-in screens' texts and the notices; `icons` prints the icon
+// glyphs.
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 
 #include "platform/sdl/StandInText.h"
 #include "scene/IconGlyphs.h"
+#include "ui/NoticeText.h"
 #include "ui/TextKeys.h"
 
 namespace {
@@ -50,7 +52,12 @@ int main(int argc, char* argv[]) {
             // The stand-ins for the phone's own screens and notices.
             const StandInText& t = StandInText::For(language);
             for (const char* text : {t.leaderboard, t.noScores, t.achievements, t.noAchievements,
-                                     t.unlocked, t.closeHint, t.copied}) {
+                                     t.unlocked, t.closeHint, t.tapHint, t.copied}) {
+                AddCharacters(text, characters);
+            }
+            for (const std::string& text :
+                 {NoticeText::NoAddress(language), NoticeText::SaveFailed(language),
+                  NoticeText::AlreadyRunning(language)}) {
                 AddCharacters(text, characters);
             }
         }

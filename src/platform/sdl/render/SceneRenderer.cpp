@@ -127,7 +127,7 @@ void SceneRenderer::Submit() {
     SubmitInto(false);
 }
 
-void SceneRenderer::SubmitWindow() {
+void SceneRenderer::SubmitWindow(bool blackBars) {
     SDL_Color background{0, 0, 0, 255};
     const bool filled = _built && _batch.StartsWithFill(&background);
     SDL_RenderSetViewport(_renderer, nullptr);
@@ -136,7 +136,7 @@ void SceneRenderer::SubmitWindow() {
     SDL_RenderClear(_renderer);
     int w = 0;
     int h = 0;
-    if (filled && SDL_GetRendererOutputSize(_renderer, &w, &h) == 0) {
+    if (filled && blackBars && SDL_GetRendererOutputSize(_renderer, &w, &h) == 0) {
         // The bars around the picture, which the clear painted in its background.
         const SDL_Rect& v = _viewport;
         const SDL_Rect bars[4] = {{0, 0, w, v.y},

@@ -65,9 +65,9 @@ public:
     // Draws the picture built into its viewport; nothing outside it is touched, and the clip
     // rectangle is restored.
     void Submit();
-    // Draws the picture built and paints the rest of the output black (the letterbox bars):
-    // one clear of the whole output in the picture's background, then the bars.
-    void SubmitWindow();
+    // Draws the picture built and paints the rest of the output (the letterbox bars): one clear
+    // of the whole output in the picture's background, then, with `blackBars`, the bars black.
+    void SubmitWindow(bool blackBars = true);
     // Build, then Submit.
     void Draw(const SDL_Rect& viewport);
 
