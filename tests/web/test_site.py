@@ -137,20 +137,24 @@ class WebSiteTest(unittest.TestCase):
         snapshot = decode("p", files["p"])
         self.assertTrue(snapshot)
 
-        # A reload continues the stored game: no title over it.
+        # A reload continues the stored game under the pause pop-up (its orange RESUME), not
+        # the title, which would have cleared the snapshot.
         b.driver.refresh()
         b.wait_for("return Module.plimboPage && Module.plimboPage.firstFrame !== null", 60)
         time.sleep(1.5)
         continued = self.shot(b, "4-continued")
-        self.assertIsNone(browser.find_color(continued, ORANGE, (0.2, 0.3, 0.8, 0.7), 15))
+        self.assertIsNotNone(browser.find_color(continued, ORANGE, (0.2, 0.3, 0.8, 0.7), 15),
+                             "no RESUME over the continued game")
         self.assertEqual(decode("p", b.save_files()["p"]), snapshot)
 
-        # The back button opens the pause pop-up: the picture dims.
+        # The back button closes the pop-up, as RESUME does: the game plays on, undimmed.
         before = continued.convert("L").resize((40, 80))
         b.driver.back()
         time.sleep(1.0)
-        paused = self.shot(b, "5-paused").convert("L").resize((40, 80))
-        change = sum(abs(x - y) for x, y in zip(before.getdata(), paused.getdata()))
+        resumed = self.shot(b, "5-resumed")
+        self.assertIsNone(browser.find_color(resumed, ORANGE, (0.2, 0.3, 0.8, 0.7), 15))
+        after = resumed.convert("L").resize((40, 80))
+        change = sum(abs(x - y) for x, y in zip(before.getdata(), after.getdata()))
         self.assertGreater(change / (40 * 80), 3)
 
         # Offline: the service worker serves the whole site once the server is gone.
