@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "engine/render.h"
+#include "engine/rest.h"
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "platform/sdl/SdlAudio.h"
@@ -364,5 +365,62 @@ TEST_F(SdlHostTest, TheFrameBackFromTheBackgroundCountsAtMostOneFrame) {
     PushWindow(SDL_WINDOWEVENT_RESTORED);
     Frame();
     EXPECT_LE(host.FrameTicks(), FrameClock::kFrameTicks);
+}
+
+// The loop may wait only when the game says it stands still and the frame changed nothing:
+// no picture drawn, no event, no key or button held.
+TEST_F(SdlHostTest, TheHostRestsOnlyWhenTheGameAndThePictureStandStill) {
+    GameObject::Create("Camera")->AddComponent<Camera>();
+    const auto frame = [this] {
+        Frame();
+        host.FrameTicks();
+        host.Render();
+        return host.AtRest();
+    };
+    GameRest::Set_AtRest(true);
+    EXPECT_FALSE(frame()) << "the first picture";
+    EXPECT_TRUE(frame()) << "the same picture";
+    PushKey(SDLK_a);
+    EXPECT_FALSE(frame()) << "a key went down";
+    EXPECT_TRUE(frame());
+    PushButton(true, 10, 10);
+    EXPECT_FALSE(frame()) << "the button went down";
+    EXPECT_FALSE(frame()) << "the button is held";
+    PushButton(false, 10, 10);
+    frame();
+    EXPECT_TRUE(frame()) << "released";
+    GameRest::Set_AtRest(false);
+    EXPECT_FALSE(frame()) << "the game has something under way";
+    GameRest::Set_AtRest(true);
+    EXPECT_TRUE(frame());
+    GameRest::Set_AtRest(false);
+}
+
+// At rest the loop waits for the next event, and the frame after the wait counts as one frame,
+// as if no time had gone by: nothing could have happened meanwhile.
+TEST_F(SdlHostTest, AtRestTheLoopWaitsForTheNextEventAndTheNextFrameCountsOne) {
+    GameObject::Create("Camera")->AddComponent<Camera>();
+    GameRest::Set_AtRest(true);
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+        host.FrameTicks();
+        host.Render();
+    }
+    ASSERT_TRUE(host.AtRest());
+    const auto start = std::chrono::steady_clock::now();
+    std::thread key([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        PushKey(SDLK_a);
+    });
+    host.EndFrame();
+    const double waited =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    key.join();
+    GameRest::Set_AtRest(false);
+    EXPECT_GE(waited, 0.25);
+    EXPECT_LT(waited, 0.9) << "woken by the key, not the timeout";
+    Frame();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::A));
+    EXPECT_EQ(host.FrameTicks(), FrameClock::kFrameTicks);
 }
 }  // namespace

@@ -6,7 +6,8 @@
 #
 # PLIMBO_TEST_WINDOW_MANAGER=openbox (or another window manager's command) runs the server with
 # that window manager, as a desktop has one; unset, the bare server has none. Every window test
-# must pass both ways.
+# must pass both ways, and with PLIMBO_TEST_NO_X_FONTS=1 too: a server without the X core fonts
+# (package xfonts-base), where SDL cannot show a message box.
 
 skip() { echo "SKIP: $*"; exit 77; }
 
@@ -30,7 +31,10 @@ start_virtual_display() {
     app_pid=""
     trap cleanup EXIT
     # Xvfb picks a free display itself and writes its number to the descriptor.
-    Xvfb -displayfd 3 -screen 0 1280x2048x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    local fonts=()
+    [ -n "${PLIMBO_TEST_NO_X_FONTS:-}" ] && fonts=(-fp built-ins)
+    Xvfb -displayfd 3 "${fonts[@]}" -screen 0 1280x2048x24 -nolisten tcp 3>"$work/display" \
+        2>"$work/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$work/display" ] && break

@@ -42,6 +42,25 @@ struct WebGame {
 
 WebGame* g_game = nullptr;
 
+// The sound device's audio context, held while the game rests (it asks the page for work 100
+// times a second even when silent) and let go at the next input. Only a context the rest held
+// is let go: the first gesture's own resume stays the page's.
+// clang-format off
+EM_JS(void, plimbo_web_hold_sound, (int hold), {
+    const context = Module.SDL2 && Module.SDL2.audioContext;
+    if (!context) {
+        return;
+    }
+    if (hold && context.state === 'running') {
+        Module.plimboSoundHeld = true;
+        context.suspend();
+    } else if (!hold && Module.plimboSoundHeld) {
+        Module.plimboSoundHeld = false;
+        context.resume();
+    }
+});
+// clang-format on
+
 bool WebGame::Open() {
     if (!backends.Install()) {
         return false;
@@ -66,6 +85,7 @@ void Frame() {
         if (g_game->host.AtRest()) {
             g_game->host.Rested();
             g_game->resting = true;
+            plimbo_web_hold_sound(1);
             emscripten_pause_main_loop();
         }
         return;
@@ -89,6 +109,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void plimbo_web_frame_now() {
 extern "C" EMSCRIPTEN_KEEPALIVE void plimbo_web_wake() {
     if (g_game != nullptr && g_game->resting) {
         g_game->resting = false;
+        plimbo_web_hold_sound(0);
         emscripten_resume_main_loop();
     }
 }

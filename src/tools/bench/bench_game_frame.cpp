@@ -60,8 +60,12 @@
 #include "scene/MainScene.h"
 #include "tools/save/SaveSamples.h"
 #include "tools/sim/TemporaryDirectory.h"
+#include "ui/popup/PopUpController_Imp.h"
+#include "ui/popup/PopUp_Pause.h"
 
 namespace {
+// More than the pop-up's opening or closing takes (0.3 s at 60 frames a second).
+constexpr int kPopUpFrames = 120;
 using Clock = std::chrono::steady_clock;
 
 constexpr uint64_t kSeed = 16;
@@ -233,6 +237,7 @@ public:
         BuildMainScene();
         _loop.Start();
         _loop.RunFrame();  // the first frame delivers the focus and continues the stored game
+        PressResume();
         const InGame_Imp* game = InGame_Imp::_instance;
         if (game == nullptr || game->_playManager == nullptr || game->_state == nullptr ||
             game->_state != game->_state_OnPlay.get()) {
@@ -240,6 +245,22 @@ public:
             return false;
         }
         return true;
+    }
+
+    // The continued game comes back under the pause pop-up: RESUME, as a player would, once it
+    // stands open, then frames until it has closed.
+    void PressResume() {
+        PopUpController_Imp* popUps = PopUpController_Imp::_instance;
+        if (popUps == nullptr || PopUpController::_currentPopUp != popUps->_pause) {
+            return;
+        }
+        for (int i = 0; i < kPopUpFrames && PopUpController::_thread_Director.IsSet(); ++i) {
+            _loop.RunFrame();
+        }
+        static_cast<PopUp_Pause*>(popUps->_pause)->ButtonResponse_Resume();
+        for (int i = 0; i < kPopUpFrames && PopUpController::_IsPopUpOpened(); ++i) {
+            _loop.RunFrame();
+        }
     }
 
     // Continues the stored level-16 game afresh, as a relaunch would.
