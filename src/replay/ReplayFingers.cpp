@@ -24,7 +24,8 @@ void ReplayFingers::Apply(TouchPhase phase, int fingerId, Vector2 position) {
     } else if (phase == TouchPhase::Began) {
         it->position = position;
     }
-    it->deltaPosition = position - it->position;
+    // A finger that did not move has not moved, wherever the backend says it stands.
+    it->deltaPosition = phase == TouchPhase::Stationary ? Vector2() : position - it->position;
     it->position = position;
     it->phase = phase;
 }

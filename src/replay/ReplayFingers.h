@@ -1,7 +1,8 @@
 // The fingers on the glass as a replay rebuilds them: a finger stays down, in the order it
 // went down, and reports Stationary on every frame that names it not; a Began, Moved, Ended or
 // Canceled moves it there (a finger not down is put down by any phase, as a device may send
-// one); a lifted finger is gone on the frame after. The first finger is mirrored to the mouse
+// one; a Stationary one named by the frame stands where it says, with no movement); a
+// lifted finger is gone on the frame after. The first finger is mirrored to the mouse
 // (position and left button) and the pointer stays where it last was, as a phone's engine
 // does for code that reads the pointer. The recorder keeps one too, to know which touches the
 // replay would not rebuild by itself.
