@@ -56,6 +56,8 @@ public:
     void SeedGame(uint64_t seed);
     // Writes the snapshot of the running game; onMove tells a travel's start from its end.
     static void Save(bool onMove);
+    // Snapshots written since the launch.
+    static int64_t _SnapshotsSaved();
     // The spawn warning at the field edge of the direction.
     static void CreateEffect(MoveDirection dir);
 

@@ -40,13 +40,14 @@ struct ReplayTickRun {
 // One input of a frame. Touch phases are numbered as the input seam's (Began, Moved,
 // Stationary, Ended, Canceled); keys by the seam's key codes.
 struct ReplayEvent {
-    enum class Kind : uint8_t { Touch, Key, Focus, Pause, WallClock };
+    enum class Kind : uint8_t { Touch, Key, Focus, Pause, WallClock, Suspend };
     static constexpr uint8_t kTouchPhases = 5;
     static constexpr uint8_t kMaxFinger = 15;
 
     int64_t frame = 0;
     Kind kind = Kind::Touch;
-    // Touch: phase and finger; key: code; focus, pause: 0 or 1.
+    // Touch: phase and finger; key: code; focus, pause: 0 or 1; suspend: 1 from the frame on
+    // which the game's updates stop running (minimised, focus lost), 0 from the one they run again.
     uint8_t code = 0;
     uint8_t finger = 0;
     // Touch: screen pixels, origin bottom-left, y up, exactly as the game read them.

@@ -30,7 +30,7 @@ struct ReplayDecoded {
 class ReplayCodec {
 public:
     static constexpr uint8_t kMagic[4] = {'P', 'L', 'R', 'P'};
-    static constexpr uint8_t kFormatVersion = 1;
+    static constexpr uint8_t kFormatVersion = 2;
     static constexpr size_t kPrefixBytes = 5;
 
     // The body, uncompressed, replacing `body`'s contents.
@@ -53,5 +53,5 @@ public:
     static ReplayDecoded ReadFile(const std::string& path);
 
     // Input kinds in the body: the low three bits of an input's first byte.
-    enum class EventTag : uint8_t { Touch, Key, Focus, Pause, WallClock };
+    enum class EventTag : uint8_t { Touch, Key, Focus, Pause, WallClock, Suspend };
 };

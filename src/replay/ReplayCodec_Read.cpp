@@ -14,7 +14,7 @@
 namespace {
 constexpr uint8_t kEditions = 3;
 constexpr uint8_t kLanguages = 2;
-constexpr uint8_t kEventTags = 5;
+constexpr uint8_t kEventTags = 6;
 constexpr uint8_t kMarkKinds = 2;
 constexpr auto kKeyCodes = static_cast<uint8_t>(KeyCode::Count);
 
@@ -181,8 +181,9 @@ private:
                 return true;
             case ReplayEvent::Kind::Focus:
             case ReplayEvent::Kind::Pause:
+            case ReplayEvent::Kind::Suspend:
                 if (value > 1) {
-                    return Fail("a focus or pause change is neither on nor off");
+                    return Fail("a focus, pause or suspend change is neither on nor off");
                 }
                 e.code = value;
                 return true;

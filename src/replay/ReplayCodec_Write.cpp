@@ -55,6 +55,7 @@ void PutEvents(const std::vector<ReplayEvent>& events, std::vector<uint8_t>& out
                 break;
             case ReplayEvent::Kind::Focus:
             case ReplayEvent::Kind::Pause:
+            case ReplayEvent::Kind::Suspend:
                 PutByte(out, static_cast<uint8_t>(tag | (e.code << 3)));
                 break;
             case ReplayEvent::Kind::WallClock:

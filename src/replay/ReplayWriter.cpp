@@ -86,6 +86,13 @@ bool ReplayWriter::AddPause(bool paused) {
     return AddEvent(e);
 }
 
+bool ReplayWriter::AddSuspended(bool suspended) {
+    ReplayEvent e;
+    e.kind = ReplayEvent::Kind::Suspend;
+    e.code = suspended ? 1 : 0;
+    return AddEvent(e);
+}
+
 bool ReplayWriter::AddWallClock(int64_t clockTicks) {
     if (clockTicks < 0 || clockTicks > ReplayLimits::kMaxClockTicks) {
         return false;

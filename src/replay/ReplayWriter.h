@@ -28,6 +28,8 @@ public:
     bool AddFocus(bool focused);
     bool AddPause(bool paused);
     bool AddWallClock(int64_t clockTicks);
+    // The game's updates stop (true) or run again (false) from the current frame on.
+    bool AddSuspended(bool suspended);
     // A snapshot of the game was saved during the current frame.
     bool MarkSnapshot();
     // The launch continued the game from its last snapshot, with this seed, before the next

@@ -54,7 +54,13 @@ inline void Play(ReplayWriter& writer, int seconds, int64_t jitterTicks, int64_t
         if (frame == 1000) {
             writer.AddFocus(false);
             writer.AddPause(true);
+            writer.AddSuspended(true);
             writer.AddWallClock(638'712'864'000'000'000 + frame);
+        }
+        if (frame == 1010) {
+            writer.AddPause(false);
+            writer.AddFocus(true);
+            writer.AddSuspended(false);
         }
         if (frame % 60 == 59) {
             writer.AddCheckpoint(0x9E3779B97F4A7C15ull * static_cast<uint64_t>(frame));

@@ -164,6 +164,13 @@ void SimOptions::AddTo(CLI::App& app) {
                        ParseWallClock, [this](int64_t ticks) { wallClockStart = ticks; });
     app.add_flag("--no-lock", noLock,
                  "Let another copy use the same data folder (for stress tests of the saves)");
+    app.add_option("--record", recordPath,
+                   "Write the replay of the run's first game (with --script or --autoplay)");
+    app.add_option("--replay", replayPath,
+                   "Play a replay headless (a --script's dump and screenshot lines apply)");
+    app.add_option("--verify", verifyPath,
+                   "Play a replay headless and print its verdict as one JSON line; exit 0 ok, "
+                   "1 mismatch, 2 unreadable");
     AddChoice(app, "--services", services,
               {{"in", SimServices::In}, {"out", SimServices::Out}, {"refuse", SimServices::Refuse}},
               "Game services fake: in, out or refuse (default in)");

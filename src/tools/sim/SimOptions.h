@@ -40,6 +40,11 @@ struct SimOptions {
     int64_t wallClockStart = kDefaultWallClockStart;
     // Let another copy use the same data folder (for stress tests of the save files).
     bool noLock = false;
+    // The replay modes (see SimReplayRun): the file to record the first game into, the file to
+    // play, the file to check.
+    std::string recordPath;
+    std::string replayPath;
+    std::string verifyPath;
 
     // 2025-01-01 00:00:00.
     static constexpr int64_t kDefaultWallClockStart = 638'712'864'000'000'000;

@@ -88,7 +88,7 @@ std::optional<SimScript> SimScript::Compile(std::istream& in, const std::string&
             continue;
         }
         try {
-            script._lines.push_back({number, CompileLine(words)});
+            script._lines.push_back({number, CompileLine(words), FindSimCommand(words.front())});
         } catch (const ScriptError& e) {
             script.Report(errors, number, e.what());
             ok = false;
@@ -98,6 +98,15 @@ std::optional<SimScript> SimScript::Compile(std::istream& in, const std::string&
         return std::nullopt;
     }
     return script;
+}
+
+int SimScript::FirstLineOf(std::string_view command) const {
+    for (const Line& line : _lines) {
+        if (line.command->name == command) {
+            return line.number;
+        }
+    }
+    return 0;
 }
 
 bool SimScript::Run(SimContext& sim, std::ostream& errors) const {

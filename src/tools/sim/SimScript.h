@@ -6,6 +6,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/sim/SimCommand.h"
@@ -21,6 +22,8 @@ public:
     bool Run(SimContext& sim, std::ostream& errors) const;
 
     size_t lineCount() const { return _lines.size(); }
+    // The number of the first line that runs `command`; 0 when none does.
+    int FirstLineOf(std::string_view command) const;
 
     // The words of a line, comment removed.
     static std::vector<std::string> Words(const std::string& line);
@@ -29,6 +32,7 @@ private:
     struct Line {
         int number;
         SimAction action;
+        const SimCommand* command;
     };
     static SimAction CompileLine(const std::vector<std::string>& words);
     void Report(std::ostream& errors, int lineNumber, const std::string& message) const;
