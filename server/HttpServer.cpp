@@ -1,0 +1,160 @@
+#include "HttpServer.h"
+
+#include <utility>  // Boost 1.74's awaitable.hpp uses std::exchange without it
+
+#include <boost/asio.hpp>
+#include <boost/beast.hpp>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <vector>
+
+#include "Api.h"
+#include "ServiceLog.h"
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+
+namespace {
+constexpr size_t kHeaderLimit = 8 * 1024;
+constexpr size_t kJsonBodyLimit = 16 * 1024;
+constexpr auto kIdleTimeout = std::chrono::seconds(30);
+constexpr auto kBodyTimeout = std::chrono::seconds(60);
+
+std::string Header(const http::request<http::string_body>& req, std::string_view name) {
+    const auto it = req.find(beast::string_view(name.data(), name.size()));
+    return it == req.end() ? std::string() : std::string(it->value());
+}
+
+http::response<http::string_body> MakeResponse(const ApiResponse& answer, unsigned version,
+                                               bool keepAlive) {
+    http::response<http::string_body> res{static_cast<http::status>(answer.status), version};
+    res.set(http::field::server, "plimbo-server");
+    res.set(http::field::content_type, answer.contentType);
+    res.set(http::field::cache_control, "no-store");
+    res.keep_alive(keepAlive);
+    res.body() = answer.body;
+    res.prepare_payload();
+    return res;
+}
+
+asio::awaitable<void> Session(tcp::socket socket, Api& api) {
+    beast::tcp_stream stream(std::move(socket));
+    beast::flat_buffer buffer(kHeaderLimit);
+    const ServiceOptions& options = api._Options();
+    std::string peer;
+    try {
+        peer = stream.socket().remote_endpoint().address().to_string();
+    } catch (const std::exception&) {
+        co_return;
+    }
+    for (;;) {
+        http::request_parser<http::string_body> parser;
+        parser.header_limit(kHeaderLimit);
+        stream.expires_after(kIdleTimeout);
+        beast::error_code headerError;
+        co_await http::async_read_header(stream, buffer, parser,
+                                         asio::redirect_error(asio::use_awaitable, headerError));
+        if (headerError) {
+            break;  // closed, idle or a header past its bound
+        }
+        const bool isReplay = parser.get().target().starts_with("/v1/runs");
+        parser.body_limit(isReplay ? options.maxReplayBytes : kJsonBodyLimit);
+        stream.expires_after(kBodyTimeout);
+        beast::error_code bodyError;
+        co_await http::async_read(stream, buffer, parser,
+                                  asio::redirect_error(asio::use_awaitable, bodyError));
+        const unsigned version = parser.get().version();
+        if (bodyError == http::error::body_limit) {
+            auto res = MakeResponse(
+                ApiResponse::Error(413, isReplay ? "replay too large" : "body too large"), version,
+                false);
+            beast::error_code ignored;
+            co_await http::async_write(stream, res,
+                                       asio::redirect_error(asio::use_awaitable, ignored));
+            break;
+        }
+        if (bodyError) {
+            break;
+        }
+        http::request<http::string_body> req = parser.release();
+        ApiRequest request;
+        request.method = std::string(req.method_string());
+        request.target = std::string(req.target());
+        request.authorization = Header(req, "Authorization");
+        request.ticket = Header(req, "Plimbo-Ticket");
+        request.contentType = Header(req, "Content-Type");
+        request.address = peer;
+        if (options.trustProxy) {
+            if (std::string forwarded = Header(req, "X-Real-IP"); !forwarded.empty()) {
+                request.address = std::move(forwarded);
+            }
+        }
+        request.body = std::move(req.body());
+        const ApiResponse answer = api.Handle(request);
+        auto res = MakeResponse(answer, version, req.keep_alive());
+        beast::error_code writeError;
+        co_await http::async_write(stream, res,
+                                   asio::redirect_error(asio::use_awaitable, writeError));
+        if (writeError || !req.keep_alive()) {
+            break;
+        }
+    }
+    beast::error_code ignored;
+    stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+}
+
+asio::awaitable<void> Listen(tcp::acceptor& acceptor, Api& api) {
+    for (;;) {
+        beast::error_code error;
+        tcp::socket socket =
+            co_await acceptor.async_accept(asio::redirect_error(asio::use_awaitable, error));
+        if (error) {
+            if (error == asio::error::operation_aborted) {
+                co_return;
+            }
+            // Out of descriptors for a moment: wait a little, keep serving the others.
+            asio::steady_timer pause(acceptor.get_executor(), std::chrono::milliseconds(50));
+            co_await pause.async_wait(asio::redirect_error(asio::use_awaitable, error));
+            continue;
+        }
+        socket.set_option(tcp::no_delay(true));
+        asio::co_spawn(acceptor.get_executor(), Session(std::move(socket), api), asio::detached);
+    }
+}
+}  // namespace
+
+int HttpServer::Run() {
+    const ServiceOptions& options = _api._Options();
+    asio::io_context io(options.threads);
+    tcp::acceptor acceptor(io);
+    const tcp::endpoint endpoint(asio::ip::make_address(options.listen),
+                                 static_cast<unsigned short>(options.port));
+    acceptor.open(endpoint.protocol());
+    acceptor.set_option(asio::socket_base::reuse_address(true));
+    acceptor.bind(endpoint);
+    acceptor.listen(asio::socket_base::max_listen_connections);
+    const unsigned short port = acceptor.local_endpoint().port();
+    std::printf("plimbo-server: listening on http://%s:%u\n", options.listen.c_str(), port);
+    std::fflush(stdout);
+    ServiceLog::Info("serving on " + options.listen + ":" + std::to_string(port) + " with " +
+                     std::to_string(options.threads) + " threads");
+
+    asio::signal_set signals(io, SIGINT, SIGTERM);
+    signals.async_wait([&](const beast::error_code&, int) {
+        ServiceLog::Info("stopping");
+        io.stop();
+    });
+    asio::co_spawn(io, Listen(acceptor, _api), asio::detached);
+    std::vector<std::thread> threads;
+    for (int i = 1; i < options.threads; ++i) {
+        threads.emplace_back([&io] { io.run(); });
+    }
+    io.run();
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    return 0;
+}
