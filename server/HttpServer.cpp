@@ -6,6 +6,7 @@
 #include <boost/beast.hpp>
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -40,6 +41,19 @@ http::response<http::string_body> MakeResponse(const ApiResponse& answer, unsign
     return res;
 }
 
+// After refusing an oversized body: reads (and drops) what the client is still sending for a
+// moment, so that it gets to read the refusal instead of a reset connection.
+asio::awaitable<void> Drain(beast::tcp_stream& stream) {
+    beast::error_code error;
+    stream.socket().shutdown(tcp::socket::shutdown_send, error);
+    stream.expires_after(std::chrono::seconds(2));
+    std::vector<char> sink(64 * 1024);
+    for (size_t total = 0; total < 64 * 1024 * 1024 && !error;) {
+        total += co_await stream.async_read_some(asio::buffer(sink),
+                                                 asio::redirect_error(asio::use_awaitable, error));
+    }
+}
+
 asio::awaitable<void> Session(tcp::socket socket, Api& api) {
     beast::tcp_stream stream(std::move(socket));
     beast::flat_buffer buffer(kHeaderLimit);
@@ -53,6 +67,8 @@ asio::awaitable<void> Session(tcp::socket socket, Api& api) {
     for (;;) {
         http::request_parser<http::string_body> parser;
         parser.header_limit(kHeaderLimit);
+        // The bound depends on the call, known once the header is in.
+        parser.body_limit(std::numeric_limits<std::uint64_t>::max());
         stream.expires_after(kIdleTimeout);
         beast::error_code headerError;
         co_await http::async_read_header(stream, buffer, parser,
@@ -61,19 +77,24 @@ asio::awaitable<void> Session(tcp::socket socket, Api& api) {
             break;  // closed, idle or a header past its bound
         }
         const bool isReplay = parser.get().target().starts_with("/v1/runs");
-        parser.body_limit(isReplay ? options.maxReplayBytes : kJsonBodyLimit);
-        stream.expires_after(kBodyTimeout);
-        beast::error_code bodyError;
-        co_await http::async_read(stream, buffer, parser,
-                                  asio::redirect_error(asio::use_awaitable, bodyError));
+        const uint64_t limit = isReplay ? options.maxReplayBytes : kJsonBodyLimit;
         const unsigned version = parser.get().version();
-        if (bodyError == http::error::body_limit) {
+        const bool tooLarge = parser.content_length() && *parser.content_length() > limit;
+        beast::error_code bodyError;
+        if (!tooLarge) {
+            parser.body_limit(limit);  // a chunked body is bounded as it comes
+            stream.expires_after(kBodyTimeout);
+            co_await http::async_read(stream, buffer, parser,
+                                      asio::redirect_error(asio::use_awaitable, bodyError));
+        }
+        if (tooLarge || bodyError == http::error::body_limit) {
             auto res = MakeResponse(
                 ApiResponse::Error(413, isReplay ? "replay too large" : "body too large"), version,
                 false);
             beast::error_code ignored;
             co_await http::async_write(stream, res,
                                        asio::redirect_error(asio::use_awaitable, ignored));
+            co_await Drain(stream);
             break;
         }
         if (bodyError) {
