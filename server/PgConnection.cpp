@@ -36,6 +36,7 @@ PgConnection::PgConnection(std::string conninfo)
 }
 
 void PgConnection::Reconnect() {
+    _prepared.clear();
     _conn.reset(PQconnectdb(_conninfo.c_str()));
     if (!_conn || PQstatus(_conn.get()) != CONNECTION_OK) {
         const std::string message = _conn ? PQerrorMessage(_conn.get()) : "out of memory";
@@ -82,6 +83,22 @@ PgResult PgConnection::Exec(const std::string& sql, const std::vector<PgParam>& 
         message.pop_back();
     }
     throw DatabaseError(message, state ? state : (lost ? "08006" : "XX000"), lost);
+}
+
+const std::string& PgConnection::Prepared(const std::string& sql, int count) {
+    const auto found = _prepared.find(sql);
+    if (found != _prepared.end()) {
+        return found->second;
+    }
+    const std::string name = "s" + std::to_string(_prepared.size());
+    PgResult result(PQprepare(_conn.get(), name.c_str(), sql.c_str(), count, nullptr));
+    if (PQresultStatus(result._Raw()) != PGRES_COMMAND_OK) {
+        const char* state = PQresultErrorField(result._Raw(), PG_DIAG_SQLSTATE);
+        const bool lost = PQstatus(_conn.get()) != CONNECTION_OK;
+        throw DatabaseError(PQresultErrorMessage(result._Raw()),
+                            state ? state : (lost ? "08006" : "XX000"), lost);
+    }
+    return _prepared.emplace(sql, name).first->second;
 }
 
 PgTransaction::~PgTransaction() {

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // A failure of the database; `_Lost()` is true when the connection itself is gone, so the
@@ -58,6 +59,7 @@ public:
     int64_t _Int(int row, int column) const;
     double _Double(int row, int column) const;
     int64_t _Affected() const;
+    PGresult* _Raw() const { return _result.get(); }
 
 private:
     std::unique_ptr<PGresult, decltype(&PQclear)> _result;
@@ -76,8 +78,13 @@ public:
     void Reconnect();
 
 private:
+    // Statements with parameters are prepared once a connection and then only executed: the
+    // service sends the same few statements thousands of times a second.
+    const std::string& Prepared(const std::string& sql, int count);
+
     std::string _conninfo;
     std::unique_ptr<PGconn, decltype(&PQfinish)> _conn;
+    std::unordered_map<std::string, std::string> _prepared;
 };
 
 // BEGIN on creation, ROLLBACK unless committed; keeps a failed transaction from leaking.

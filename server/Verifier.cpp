@@ -51,6 +51,13 @@ void Verifier::Run() {
                 nextPartitionCheck = _clock._Now() + kPartitionCheckMicros;
             }
             if (databaseDown) {
+                // A run taken just before the database went away would otherwise wait for its
+                // lease to run out: whatever this worker still holds, it is not checking.
+                Connection().Exec(
+                    "UPDATE runs SET lease_owner = NULL, lease_until = NULL, attempts = attempts - "
+                    "1"
+                    " WHERE lease_owner = $1 AND status = 'queued'",
+                    {_name});
                 ServiceLog::Info("verifier: database back");
                 databaseDown = false;
             }

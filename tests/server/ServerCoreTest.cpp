@@ -27,16 +27,32 @@ TEST(PlayerNameTest, ChecksLengthAndCharacters) {
         {"ab", "name is too short"},
         {std::string(25, 'x'), "name is too long"},
         {std::string(200, 'x'), "name is too long"},
-        {"a\x01" "bc", "name has a control character"},
-        {"ab\xc2\x85" "c", "name has a control character"},  // U+0085
-        {"ab\xe2\x80\x8b" "c", "name has an invisible character"},  // U+200B
-        {"ab\xe2\x80\xae" "c", "name has an invisible character"},  // U+202E
-        {"ab\xef\xbb\xbf" "c", "name has an invisible character"},  // U+FEFF
-        {"ab\xf3\xa0\x80\x81" "c", "name has an invisible character"},  // U+E0001
-        {"ab\xc0\xaf" "c", "name is not valid UTF-8"},  // overlong '/'
-        {"ab\xed\xa0\x80" "c", "name is not valid UTF-8"},  // a surrogate
+        {"a\x01"
+         "bc",
+         "name has a control character"},
+        {"ab\xc2\x85"
+         "c",
+         "name has a control character"},  // U+0085
+        {"ab\xe2\x80\x8b"
+         "c",
+         "name has an invisible character"},  // U+200B
+        {"ab\xe2\x80\xae"
+         "c",
+         "name has an invisible character"},  // U+202E
+        {"ab\xef\xbb\xbf"
+         "c",
+         "name has an invisible character"},  // U+FEFF
+        {"ab\xf3\xa0\x80\x81"
+         "c",
+         "name has an invisible character"},  // U+E0001
+        {"ab\xc0\xaf"
+         "c",
+         "name is not valid UTF-8"},  // overlong '/'
+        {"ab\xed\xa0\x80"
+         "c",
+         "name is not valid UTF-8"},                        // a surrogate
         {"ab\xf4\x90\x80\x80", "name is not valid UTF-8"},  // past U+10FFFF
-        {"abc\xe2\x82", "name is not valid UTF-8"},  // cut short
+        {"abc\xe2\x82", "name is not valid UTF-8"},         // cut short
         {" abc", "name starts or ends with a space"},
         {"a  bc", "name has two spaces in a row"},
     };
@@ -88,7 +104,8 @@ TEST(RankKeyTest, SiblingRangesCountExactlyTheBetterKeys) {
                 better += it->second;
             }
         }
-        EXPECT_EQ(better, std::count_if(keys.begin(), keys.end(), [&](int64_t k) { return k > key; }));
+        EXPECT_EQ(better,
+                  std::count_if(keys.begin(), keys.end(), [&](int64_t k) { return k > key; }));
     }
 }
 
@@ -98,8 +115,8 @@ TEST(BoardTest, CursorsReadBackAndRejectJunk) {
     ASSERT_TRUE(back);
     EXPECT_EQ(std::tie(back->sortKey, back->reachedUs, back->player),
               std::tie(p.sortKey, p.reachedUs, p.player));
-    for (const char* junk : {"", "1.2", "1.2.3.4", "a.b.c", "1..3", "1.2.3x", " 1.2.3",
-                             "99999999999999999999.1.1"}) {
+    for (const char* junk :
+         {"", "1.2", "1.2.3.4", "a.b.c", "1..3", "1.2.3x", " 1.2.3", "99999999999999999999.1.1"}) {
         EXPECT_FALSE(Board::ParseCursor(junk)) << junk;
     }
     EXPECT_EQ(Board::Parse("week"), Board::Week);
@@ -173,9 +190,11 @@ TEST(CheckerRunTest, RunsTheCheckerAndStopsOneThatHangs) {
     const CheckerVerdict ok = CheckerRun::Check(FAKE_CHECKER, honest, 20);
     EXPECT_EQ(ok.kind, CheckerVerdict::Kind::Ok) << ok.reason;
     EXPECT_EQ(ok.seed, 9u);
-    EXPECT_EQ(CheckerRun::Check(FAKE_CHECKER, "garbage", 20).kind, CheckerVerdict::Kind::Unreadable);
+    EXPECT_EQ(CheckerRun::Check(FAKE_CHECKER, "garbage", 20).kind,
+              CheckerVerdict::Kind::Unreadable);
     const CheckerVerdict slow = CheckerRun::Check(FAKE_CHECKER, honest + "sleep 30\n", 0.5);
     EXPECT_EQ(slow.kind, CheckerVerdict::Kind::TimedOut);
     EXPECT_EQ(slow.reason, "verification took too long");
-    EXPECT_EQ(CheckerRun::Check("/nonexistent/checker", honest, 5).kind, CheckerVerdict::Kind::Failed);
+    EXPECT_EQ(CheckerRun::Check("/nonexistent/checker", honest, 5).kind,
+              CheckerVerdict::Kind::Failed);
 }
