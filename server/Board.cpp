@@ -53,14 +53,18 @@ std::pair<int64_t, int64_t> CountBetterAndEqual(PgConnection& conn, int kind, in
 // Ties share a rank (one more than the entries with a better score). The listing is contiguous,
 // so only its first score needs the counts: a later score's rank follows from the sizes of the
 // groups before it, the first group counted in full since part of it may lie above the listing.
-void AssignRanks(PgConnection& conn, int kind, int64_t period, std::vector<Board::Entry>& list) {
+void AssignRanks(PgConnection& conn, int kind, int64_t period, std::vector<Board::Entry>& list,
+                 bool fromTheTop) {
     if (list.empty()) {
         return;
     }
-    const auto [better, equal] = CountBetterAndEqual(conn, kind, period, -list[0].position.sortKey);
+    // From the top nothing is better and the first group starts in the listing: no counts.
+    const auto [better, equal] =
+        fromTheTop ? std::pair<int64_t, int64_t>{0, 0}
+                   : CountBetterAndEqual(conn, kind, period, -list[0].position.sortKey);
     int64_t groupRank = better + 1;
     int64_t groupSize = equal;  // the first group, counted in full
-    bool pastFirstGroup = false;
+    bool pastFirstGroup = fromTheTop;
     for (size_t i = 0; i < list.size(); ++i) {
         if (i > 0 && list[i].position.sortKey != list[i - 1].position.sortKey) {
             groupRank += groupSize;
@@ -142,7 +146,7 @@ std::vector<Board::Entry> Board::Top(PgConnection& conn, Kind kind, int64_t peri
     for (int i = 0; i < r._Rows(); ++i) {
         list.push_back(ReadEntry(r, i));
     }
-    AssignRanks(conn, kind, period, list);
+    AssignRanks(conn, kind, period, list, !after);
     return list;
 }
 
@@ -178,7 +182,7 @@ std::vector<Board::Entry> Board::Around(PgConnection& conn, Kind kind, int64_t p
     for (int i = 0; i < rest._Rows(); ++i) {
         list.push_back(ReadEntry(rest, i));
     }
-    AssignRanks(conn, kind, period, list);
+    AssignRanks(conn, kind, period, list, above._Rows() < n);
     return list;
 }
 

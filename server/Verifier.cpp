@@ -48,6 +48,9 @@ void Verifier::Run() {
         try {
             if (_clock._Now() >= nextPartitionCheck) {
                 Schema::EnsurePartitions(Connection(), _clock._Now());
+                // Tickets never used and a day past their expiry can only be refused.
+                Connection().Exec("DELETE FROM tickets WHERE run IS NULL AND expires_at < $1",
+                                  {Clock::SqlTime(_clock._Now() - 86400LL * 1000000)});
                 nextPartitionCheck = _clock._Now() + kPartitionCheckMicros;
             }
             if (databaseDown) {
