@@ -9,64 +9,58 @@
 #include "RankKey.h"
 
 namespace {
-constexpr const char* kEntryColumns =
-    "e.player, p.name, e.score, e.level, e.reached_us, e.run, e.sort_key";
-
-Board::Entry ReadEntry(const PgResult& r, int row) {
-    Board::Entry e;
-    e.player = r._Int(row, 0);
-    e.name = std::string(r._Text(row, 1));
-    e.score = static_cast<float>(r._Double(row, 2));
-    e.level = static_cast<int>(r._Int(row, 3));
-    e.reachedUs = r._Int(row, 4);
-    e.run = r._Int(row, 5);
-    e.position = {r._Int(row, 6), e.reachedUs, e.player};
-    return e;
-}
-
-// How many entries have a better key than `key`, and how many share it.
-std::pair<int64_t, int64_t> CountBetterAndEqual(PgConnection& conn, int kind, int64_t period,
-                                                int64_t key) {
-    std::vector<PgParam> params = {kind, period};
-    for (const RankKey::SiblingRange& range : RankKey::GreaterRanges(key)) {
-        params.emplace_back(range.after);
-        params.emplace_back(range.last);
+// The ranks ride along with the listing in one statement: `listing` (a CTE over board $1,
+// period $2) gives the rows; `counts` how many entries beat its first score and how many share
+// it, from the rank counts (see RankKey.h) in four range reads and one point read.
+std::string RankedListing(const std::string& listingCtes) {
+    std::string sql =
+        "WITH " + listingCtes +
+        ", first AS (SELECT -sort_key AS k FROM listing"
+        "   ORDER BY sort_key, reached_us, player LIMIT 1)"
+        ", counts AS (SELECT coalesce(sum(c.n) FILTER (WHERE NOT c.exact), 0) AS better,"
+        "   coalesce(sum(c.n) FILTER (WHERE c.exact), 0) AS equal"
+        "   FROM first CROSS JOIN LATERAL (";
+    for (int level = 0; level < RankKey::kLevels; ++level) {
+        const std::string prefix = "(first.k >> " + std::to_string(RankKey::kShift[level]) + ")";
+        sql +=
+            "SELECT n, false AS exact FROM rank_counts WHERE board = $1 AND period = $2"
+            " AND level = " +
+            std::to_string(level) + " AND prefix > " + prefix + " AND prefix <= (" + prefix +
+            " | 255) UNION ALL ";
     }
-    params.emplace_back(key);
-    const PgResult r = conn.Exec(
-        "SELECT coalesce(sum(n) FILTER (WHERE NOT exact), 0),"
-        "       coalesce(sum(n) FILTER (WHERE exact), 0) FROM ("
-        " SELECT n, false AS exact FROM rank_counts WHERE board = $1 AND period = $2"
-        "   AND level = 0 AND prefix > $3 AND prefix <= $4"
-        " UNION ALL SELECT n, false FROM rank_counts WHERE board = $1 AND period = $2"
-        "   AND level = 1 AND prefix > $5 AND prefix <= $6"
-        " UNION ALL SELECT n, false FROM rank_counts WHERE board = $1 AND period = $2"
-        "   AND level = 2 AND prefix > $7 AND prefix <= $8"
-        " UNION ALL SELECT n, false FROM rank_counts WHERE board = $1 AND period = $2"
-        "   AND level = 3 AND prefix > $9 AND prefix <= $10"
-        " UNION ALL SELECT n, true FROM rank_counts WHERE board = $1 AND period = $2"
-        "   AND level = 0 AND prefix = $11) c",
-        params);
-    return {r._Int(0, 0), r._Int(0, 1)};
+    sql +=
+        "SELECT n, true FROM rank_counts WHERE board = $1 AND period = $2 AND level = 0"
+        " AND prefix = first.k) c)"
+        " SELECT l.player, p.name, l.score, l.level, l.reached_us, l.run, l.sort_key,"
+        "   counts.better, counts.equal"
+        " FROM listing l JOIN players p ON p.id = l.player CROSS JOIN counts"
+        " ORDER BY l.sort_key, l.reached_us, l.player";
+    return sql;
 }
+
+constexpr const char* kColumns = "e.player, e.score, e.level, e.reached_us, e.run, e.sort_key";
 
 // Ties share a rank (one more than the entries with a better score). The listing is contiguous,
 // so only its first score needs the counts: a later score's rank follows from the sizes of the
 // groups before it, the first group counted in full since part of it may lie above the listing.
-void AssignRanks(PgConnection& conn, int kind, int64_t period, std::vector<Board::Entry>& list,
-                 bool fromTheTop) {
-    if (list.empty()) {
-        return;
-    }
-    // From the top nothing is better and the first group starts in the listing: no counts.
-    const auto [better, equal] =
-        fromTheTop ? std::pair<int64_t, int64_t>{0, 0}
-                   : CountBetterAndEqual(conn, kind, period, -list[0].position.sortKey);
-    int64_t groupRank = better + 1;
-    int64_t groupSize = equal;  // the first group, counted in full
-    bool pastFirstGroup = fromTheTop;
-    for (size_t i = 0; i < list.size(); ++i) {
-        if (i > 0 && list[i].position.sortKey != list[i - 1].position.sortKey) {
+std::vector<Board::Entry> ReadRanked(const PgResult& r) {
+    std::vector<Board::Entry> list;
+    int64_t groupRank = 0;
+    int64_t groupSize = 0;
+    bool pastFirstGroup = false;
+    for (int row = 0; row < r._Rows(); ++row) {
+        Board::Entry e;
+        e.player = r._Int(row, 0);
+        e.name = std::string(r._Text(row, 1));
+        e.score = static_cast<float>(r._Double(row, 2));
+        e.level = static_cast<int>(r._Int(row, 3));
+        e.reachedUs = r._Int(row, 4);
+        e.run = r._Int(row, 5);
+        e.position = {r._Int(row, 6), e.reachedUs, e.player};
+        if (row == 0) {
+            groupRank = r._Int(row, 7) + 1;
+            groupSize = r._Int(row, 8);
+        } else if (e.position.sortKey != list.back().position.sortKey) {
             groupRank += groupSize;
             groupSize = 0;
             pastFirstGroup = true;
@@ -74,8 +68,10 @@ void AssignRanks(PgConnection& conn, int kind, int64_t period, std::vector<Board
         if (pastFirstGroup) {
             ++groupSize;
         }
-        list[i].rank = groupRank;
+        e.rank = groupRank;
+        list.push_back(std::move(e));
     }
+    return list;
 }
 
 bool ParseInt(std::string_view text, int64_t& value) {
@@ -134,56 +130,33 @@ std::optional<Board::Position> Board::ParseCursor(std::string_view text) {
 
 std::vector<Board::Entry> Board::Top(PgConnection& conn, Kind kind, int64_t period, int limit,
                                      const std::optional<Position>& after) {
+    static const std::string sql =
+        RankedListing(std::string("listing AS (SELECT ") + kColumns +
+                      " FROM board_entries e WHERE e.board = $1 AND e.period = $2"
+                      "   AND (e.sort_key, e.reached_us, e.player) > ($3, $4, $5)"
+                      " ORDER BY e.sort_key, e.reached_us, e.player LIMIT $6)");
     const Position from = after.value_or(Position{INT64_MIN, INT64_MIN, INT64_MIN});
-    const PgResult r = conn.Exec(
-        std::string("SELECT ") + kEntryColumns +
-            " FROM board_entries e JOIN players p ON p.id = e.player"
-            " WHERE e.board = $1 AND e.period = $2"
-            "   AND (e.sort_key, e.reached_us, e.player) > ($3, $4, $5)"
-            " ORDER BY e.sort_key, e.reached_us, e.player LIMIT $6",
-        {static_cast<int>(kind), period, from.sortKey, from.reachedUs, from.player, limit});
-    std::vector<Entry> list;
-    for (int i = 0; i < r._Rows(); ++i) {
-        list.push_back(ReadEntry(r, i));
-    }
-    AssignRanks(conn, kind, period, list, !after);
-    return list;
+    return ReadRanked(conn.Exec(
+        sql, {static_cast<int>(kind), period, from.sortKey, from.reachedUs, from.player, limit}));
 }
 
 std::vector<Board::Entry> Board::Around(PgConnection& conn, Kind kind, int64_t period,
                                         int64_t player, int n) {
-    const PgResult me = conn.Exec(
-        "SELECT sort_key, reached_us FROM board_entries"
-        " WHERE board = $1 AND period = $2 AND player = $3",
-        {static_cast<int>(kind), period, player});
-    if (me._Rows() == 0) {
-        return {};
-    }
-    const int64_t sortKey = me._Int(0, 0);
-    const int64_t reached = me._Int(0, 1);
-    const PgResult above =
-        conn.Exec(std::string("SELECT ") + kEntryColumns +
-                      " FROM board_entries e JOIN players p ON p.id = e.player"
-                      " WHERE e.board = $1 AND e.period = $2"
-                      "   AND (e.sort_key, e.reached_us, e.player) < ($3, $4, $5)"
-                      " ORDER BY e.sort_key DESC, e.reached_us DESC, e.player DESC LIMIT $6",
-                  {static_cast<int>(kind), period, sortKey, reached, player, n});
-    const PgResult rest =
-        conn.Exec(std::string("SELECT ") + kEntryColumns +
-                      " FROM board_entries e JOIN players p ON p.id = e.player"
-                      " WHERE e.board = $1 AND e.period = $2"
-                      "   AND (e.sort_key, e.reached_us, e.player) >= ($3, $4, $5)"
-                      " ORDER BY e.sort_key, e.reached_us, e.player LIMIT $6",
-                  {static_cast<int>(kind), period, sortKey, reached, player, n + 1});
-    std::vector<Entry> list;
-    for (int i = above._Rows() - 1; i >= 0; --i) {
-        list.push_back(ReadEntry(above, i));
-    }
-    for (int i = 0; i < rest._Rows(); ++i) {
-        list.push_back(ReadEntry(rest, i));
-    }
-    AssignRanks(conn, kind, period, list, above._Rows() < n);
-    return list;
+    static const std::string sql = RankedListing(
+        std::string("me AS MATERIALIZED (SELECT sort_key, reached_us FROM board_entries"
+                    " WHERE board = $1 AND period = $2 AND player = $3)"
+                    ", above AS (SELECT ") +
+        kColumns +
+        " FROM board_entries e, me WHERE e.board = $1 AND e.period = $2"
+        "   AND (e.sort_key, e.reached_us, e.player) < (me.sort_key, me.reached_us, $3)"
+        " ORDER BY e.sort_key DESC, e.reached_us DESC, e.player DESC LIMIT $4)"
+        ", below AS (SELECT " +
+        kColumns +
+        " FROM board_entries e, me WHERE e.board = $1 AND e.period = $2"
+        "   AND (e.sort_key, e.reached_us, e.player) >= (me.sort_key, me.reached_us, $3)"
+        " ORDER BY e.sort_key, e.reached_us, e.player LIMIT $4 + 1)"
+        ", listing AS (SELECT * FROM above UNION ALL SELECT * FROM below)");
+    return ReadRanked(conn.Exec(sql, {static_cast<int>(kind), period, player, n}));
 }
 
 void Board::RecordBest(PgConnection& conn, int64_t player, int64_t run, float score, int level,
