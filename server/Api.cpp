@@ -56,7 +56,8 @@ Api::Api(const ServiceOptions& options)
       _pool(options.database, options.threads + 1),
       _addressReads(options.addressReads),
       _addressWrites(options.addressWrites),
-      _tokenWrites(options.tokenWrites) {
+      _tokenWrites(options.tokenWrites),
+      _boardCache(options.boardCacheMillis * 1000, 4096) {
     if (!options.readDatabase.empty()) {
         _readPool.emplace(options.readDatabase, options.threads + 1);
     }

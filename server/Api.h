@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ApiTypes.h"
+#include "BoardCache.h"
 #include "Clock.h"
 #include "Metrics.h"
 #include "PgPool.h"
@@ -48,5 +49,6 @@ private:
     RateLimiter _addressReads;
     RateLimiter _addressWrites;
     RateLimiter _tokenWrites;
+    BoardCache _boardCache;
     Metrics _metrics;
 };

@@ -79,13 +79,21 @@ ApiResponse Api::Leaderboard(const std::string& board, const std::string& query)
             return ApiResponse::Error(400, "bad cursor");
         }
     }
-    const int64_t period = Board::PeriodOf(*kind, _clock._Now());
+    const int64_t now = _clock._Now();
+    const int64_t period = Board::PeriodOf(*kind, now);
+    const std::string key = "top/" + std::to_string(period) + "/" + board + "/" +
+                            std::to_string(*limit) + "/" + (after ? Board::CursorText(*after) : "");
+    if (std::optional<std::string> cached = _boardCache.Find(key, now)) {
+        return ApiResponse::Json(200, std::move(*cached));
+    }
     return WithConnection(_readPool ? *_readPool : _pool, [&](PgConnection& conn) {
         // One more than asked tells whether a next page exists.
         std::vector<Board::Entry> entries = Board::Top(conn, *kind, period, *limit + 1, after);
         const bool more = entries.size() > static_cast<size_t>(*limit);
         entries.resize(std::min(entries.size(), static_cast<size_t>(*limit)));
-        return ApiResponse::Json(200, Listing(board.c_str(), entries, more));
+        std::string answer = Listing(board.c_str(), entries, more);
+        _boardCache.Store(key, answer, now);
+        return ApiResponse::Json(200, std::move(answer));
     });
 }
 
@@ -105,12 +113,20 @@ ApiResponse Api::AroundPlayer(const std::string& board, const std::string& playe
     if (!n) {
         return ApiResponse::Error(400, "n must be 0 to 50");
     }
-    const int64_t period = Board::PeriodOf(*kind, _clock._Now());
+    const int64_t now = _clock._Now();
+    const int64_t period = Board::PeriodOf(*kind, now);
+    const std::string key = "around/" + std::to_string(period) + "/" + board + "/" +
+                            std::to_string(id) + "/" + std::to_string(*n);
+    if (std::optional<std::string> cached = _boardCache.Find(key, now)) {
+        return ApiResponse::Json(200, std::move(*cached));
+    }
     return WithConnection(_readPool ? *_readPool : _pool, [&](PgConnection& conn) {
         const std::vector<Board::Entry> entries = Board::Around(conn, *kind, period, id, *n);
         if (entries.empty()) {
             return ApiResponse::Error(404, "player is not on this leaderboard");
         }
-        return ApiResponse::Json(200, Listing(board.c_str(), entries, true));
+        std::string answer = Listing(board.c_str(), entries, true);
+        _boardCache.Store(key, answer, now);
+        return ApiResponse::Json(200, std::move(answer));
     });
 }

@@ -142,19 +142,20 @@ std::vector<Board::Entry> Board::Top(PgConnection& conn, Kind kind, int64_t peri
 
 std::vector<Board::Entry> Board::Around(PgConnection& conn, Kind kind, int64_t period,
                                         int64_t player, int n) {
+    // LATERAL keeps the player's row outside, so that each side is an index range read from it.
     static const std::string sql = RankedListing(
         std::string("me AS MATERIALIZED (SELECT sort_key, reached_us FROM board_entries"
                     " WHERE board = $1 AND period = $2 AND player = $3)"
-                    ", above AS (SELECT ") +
+                    ", above AS (SELECT a.* FROM me CROSS JOIN LATERAL (SELECT ") +
         kColumns +
-        " FROM board_entries e, me WHERE e.board = $1 AND e.period = $2"
+        " FROM board_entries e WHERE e.board = $1 AND e.period = $2"
         "   AND (e.sort_key, e.reached_us, e.player) < (me.sort_key, me.reached_us, $3)"
-        " ORDER BY e.sort_key DESC, e.reached_us DESC, e.player DESC LIMIT $4)"
-        ", below AS (SELECT " +
+        " ORDER BY e.sort_key DESC, e.reached_us DESC, e.player DESC LIMIT $4) a)"
+        ", below AS (SELECT b.* FROM me CROSS JOIN LATERAL (SELECT " +
         kColumns +
-        " FROM board_entries e, me WHERE e.board = $1 AND e.period = $2"
+        " FROM board_entries e WHERE e.board = $1 AND e.period = $2"
         "   AND (e.sort_key, e.reached_us, e.player) >= (me.sort_key, me.reached_us, $3)"
-        " ORDER BY e.sort_key, e.reached_us, e.player LIMIT $4 + 1)"
+        " ORDER BY e.sort_key, e.reached_us, e.player LIMIT $4 + 1) b)"
         ", listing AS (SELECT * FROM above UNION ALL SELECT * FROM below)");
     return ReadRanked(conn.Exec(sql, {static_cast<int>(kind), period, player, n}));
 }

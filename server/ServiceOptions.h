@@ -19,7 +19,8 @@ struct ServiceOptions {
     int64_t ticketLifetimeSeconds = 24 * 3600;
     size_t maxReplayBytes = 1 << 20;
     int defaultRules = 1;
-    bool trustProxy = false;  // take the address from X-Real-IP (behind the README's nginx)
+    int64_t boardCacheMillis = 1000;  // how long a leaderboard answer is reused; 0: never
+    bool trustProxy = false;          // take the address from X-Real-IP (behind the README's nginx)
     RateLimit addressReads{200, 400};
     RateLimit addressWrites{10, 40};
     RateLimit tokenWrites{2, 12};

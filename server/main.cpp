@@ -143,6 +143,8 @@ int main(int argc, char** argv) {
                          "seconds a ticket lasts");
     serveCmd->add_option("--default-rules", serve.defaultRules,
                          "rules' version of a ticket that names none");
+    serveCmd->add_option("--board-cache-ms", serve.boardCacheMillis,
+                         "milliseconds a leaderboard answer is reused (0: never)");
     serveCmd->add_flag("--trust-proxy", serve.trustProxy,
                        "take the client's address from X-Real-IP");
     serveCmd->add_option("--read-rate", serve.addressReads.perSecond, "reads a second per address");

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "Board.h"
+#include "BoardCache.h"
 #include "CheckerRun.h"
 #include "Clock.h"
 #include "PlayerName.h"
@@ -197,4 +198,15 @@ TEST(CheckerRunTest, RunsTheCheckerAndStopsOneThatHangs) {
     EXPECT_EQ(slow.reason, "verification took too long");
     EXPECT_EQ(CheckerRun::Check("/nonexistent/checker", honest, 5).kind,
               CheckerVerdict::Kind::Failed);
+}
+
+TEST(BoardCacheTest, KeepsAnAnswerForItsLifetimeOnly) {
+    BoardCache cache(1000000, 2);
+    cache.Store("top", "first", 0);
+    EXPECT_EQ(cache.Find("top", 999999).value_or(""), "first");
+    EXPECT_FALSE(cache.Find("top", 1000000));
+    EXPECT_FALSE(cache.Find("other", 0));
+    BoardCache never(0, 2);
+    never.Store("top", "first", 0);
+    EXPECT_FALSE(never.Find("top", 0));
 }

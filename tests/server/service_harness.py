@@ -133,7 +133,7 @@ GENEROUS_LIMITS = ("--write-rate", "100000", "--write-burst", "100000", "--token
 def start_server(cluster, folder, *extra, read_db=None, clock_offset=0):
     port = free_port()
     argv = [SERVER, "--db", cluster.conninfo(), "--clock-offset", str(clock_offset), "serve",
-            "--listen", "127.0.0.1:%d" % port, "--threads", "4"]
+            "--listen", "127.0.0.1:%d" % port, "--threads", "4", "--board-cache-ms", "0"]
     argv += list(extra or GENEROUS_LIMITS)
     if read_db:
         argv += ["--read-db", read_db.conninfo()]
