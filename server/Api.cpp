@@ -81,6 +81,31 @@ ApiResponse Api::Handle(const ApiRequest& request) {
     return response;
 }
 
+std::string Api::CacheKey(const ApiRequest& request, int64_t now) const {
+    return std::to_string(Clock::DayOf(now)) + " " + request.target;
+}
+
+std::optional<ApiResponse> Api::HandleCached(const ApiRequest& request) {
+    constexpr std::string_view kBoards = "/v1/leaderboards/";
+    if (request.method != "GET" || request.target.compare(0, kBoards.size(), kBoards) != 0) {
+        return std::nullopt;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const int64_t now = _clock._Now();
+    std::optional<std::string> cached = _boardCache.Find(CacheKey(request, now), now);
+    if (!cached) {
+        return std::nullopt;
+    }
+    ApiResponse response = _addressReads.Allow(request.address, now)
+                               ? ApiResponse::Json(200, std::move(*cached))
+                               : ApiResponse::Error(429, "too many requests");
+    const Route route =
+        request.target.find("/around/") != std::string::npos ? Route::Around : Route::Top;
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    _metrics.Record(route, response.status, took.count());
+    return response;
+}
+
 ApiResponse Api::Route_(const ApiRequest& request, Route& route) {
     const size_t question = request.target.find('?');
     const std::string path = request.target.substr(0, question);
@@ -138,12 +163,13 @@ ApiResponse Api::Route_(const ApiRequest& request, Route& route) {
         return replay ? RunReplay(run) : RunStatus(run);
     }
     if (s.size() == 3 && s[1] == "leaderboards") {
-        return methodIs("GET", Route::Top) ? Leaderboard(s[2], query)
+        return methodIs("GET", Route::Top) ? Leaderboard(s[2], query, CacheKey(request, now))
                                            : ApiResponse::Error(405, "method not allowed");
     }
     if (s.size() == 5 && s[1] == "leaderboards" && s[3] == "around") {
-        return methodIs("GET", Route::Around) ? AroundPlayer(s[2], s[4], query)
-                                              : ApiResponse::Error(405, "method not allowed");
+        return methodIs("GET", Route::Around)
+                   ? AroundPlayer(s[2], s[4], query, CacheKey(request, now))
+                   : ApiResponse::Error(405, "method not allowed");
     }
     return ApiResponse::Error(404, "no such call");
 }

@@ -18,6 +18,9 @@ class Api {
 public:
     explicit Api(const ServiceOptions& options);
     ApiResponse Handle(const ApiRequest& request);
+    // The answer when it is a leaderboard read still held in the cache, without touching the
+    // database (the HTTP threads answer these themselves); nothing otherwise.
+    std::optional<ApiResponse> HandleCached(const ApiRequest& request);
     const ServiceOptions& _Options() const { return _options; }
 
 private:
@@ -36,9 +39,12 @@ private:
     ApiResponse SubmitRun(const ApiRequest& request);
     ApiResponse RunStatus(int64_t run);
     ApiResponse RunReplay(int64_t run);
-    ApiResponse Leaderboard(const std::string& board, const std::string& query);
+    // A cached answer is filed under its day and the request's own target.
+    std::string CacheKey(const ApiRequest& request, int64_t now) const;
+    ApiResponse Leaderboard(const std::string& board, const std::string& query,
+                            const std::string& cacheKey);
     ApiResponse AroundPlayer(const std::string& board, const std::string& player,
-                             const std::string& query);
+                             const std::string& query, const std::string& cacheKey);
     ApiResponse Health();
     ApiResponse MetricsText();
 

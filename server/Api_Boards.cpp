@@ -62,7 +62,8 @@ std::string Listing(const char* board, const std::vector<Board::Entry>& entries,
 }
 }  // namespace
 
-ApiResponse Api::Leaderboard(const std::string& board, const std::string& query) {
+ApiResponse Api::Leaderboard(const std::string& board, const std::string& query,
+                             const std::string& key) {
     const std::optional<Board::Kind> kind = Board::Parse(board);
     if (!kind) {
         return ApiResponse::Error(404, "no such leaderboard");
@@ -81,11 +82,6 @@ ApiResponse Api::Leaderboard(const std::string& board, const std::string& query)
     }
     const int64_t now = _clock._Now();
     const int64_t period = Board::PeriodOf(*kind, now);
-    const std::string key = "top/" + std::to_string(period) + "/" + board + "/" +
-                            std::to_string(*limit) + "/" + (after ? Board::CursorText(*after) : "");
-    if (std::optional<std::string> cached = _boardCache.Find(key, now)) {
-        return ApiResponse::Json(200, std::move(*cached));
-    }
     return WithConnection(_readPool ? *_readPool : _pool, [&](PgConnection& conn) {
         // One more than asked tells whether a next page exists.
         std::vector<Board::Entry> entries = Board::Top(conn, *kind, period, *limit + 1, after);
@@ -98,7 +94,7 @@ ApiResponse Api::Leaderboard(const std::string& board, const std::string& query)
 }
 
 ApiResponse Api::AroundPlayer(const std::string& board, const std::string& player,
-                              const std::string& query) {
+                              const std::string& query, const std::string& key) {
     const std::optional<Board::Kind> kind = Board::Parse(board);
     if (!kind) {
         return ApiResponse::Error(404, "no such leaderboard");
@@ -115,11 +111,6 @@ ApiResponse Api::AroundPlayer(const std::string& board, const std::string& playe
     }
     const int64_t now = _clock._Now();
     const int64_t period = Board::PeriodOf(*kind, now);
-    const std::string key = "around/" + std::to_string(period) + "/" + board + "/" +
-                            std::to_string(id) + "/" + std::to_string(*n);
-    if (std::optional<std::string> cached = _boardCache.Find(key, now)) {
-        return ApiResponse::Json(200, std::move(*cached));
-    }
     return WithConnection(_readPool ? *_readPool : _pool, [&](PgConnection& conn) {
         const std::vector<Board::Entry> entries = Board::Around(conn, *kind, period, id, *n);
         if (entries.empty()) {

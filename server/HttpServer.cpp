@@ -2,11 +2,13 @@
 
 #include <utility>  // Boost 1.74's awaitable.hpp uses std::exchange without it
 
+#include <algorithm>
 #include <boost/asio.hpp>
 #include <boost/beast.hpp>
 #include <chrono>
 #include <cstdio>
 #include <limits>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -54,7 +56,7 @@ asio::awaitable<void> Drain(beast::tcp_stream& stream) {
     }
 }
 
-asio::awaitable<void> Session(tcp::socket socket, Api& api) {
+asio::awaitable<void> Session(tcp::socket socket, Api& api, asio::thread_pool& blocking) {
     beast::tcp_stream stream(std::move(socket));
     beast::flat_buffer buffer(kHeaderLimit);
     const ServiceOptions& options = api._Options();
@@ -114,8 +116,18 @@ asio::awaitable<void> Session(tcp::socket socket, Api& api) {
             }
         }
         request.body = std::move(req.body());
-        const ApiResponse answer = api.Handle(request);
-        auto res = MakeResponse(answer, version, req.keep_alive());
+        std::optional<ApiResponse> answer = api.HandleCached(request);
+        if (!answer) {
+            // The database's work waits on the blocking threads, so that these stay free to
+            // read, write and answer from the cache.
+            answer = co_await asio::co_spawn(
+                blocking,
+                [&api, &request]() -> asio::awaitable<ApiResponse> {
+                    co_return api.Handle(request);
+                },
+                asio::use_awaitable);
+        }
+        auto res = MakeResponse(*answer, version, req.keep_alive());
         beast::error_code writeError;
         co_await http::async_write(stream, res,
                                    asio::redirect_error(asio::use_awaitable, writeError));
@@ -127,7 +139,7 @@ asio::awaitable<void> Session(tcp::socket socket, Api& api) {
     stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
 }
 
-asio::awaitable<void> Listen(tcp::acceptor& acceptor, Api& api) {
+asio::awaitable<void> Listen(tcp::acceptor& acceptor, Api& api, asio::thread_pool& blocking) {
     for (;;) {
         beast::error_code error;
         tcp::socket socket =
@@ -142,14 +154,18 @@ asio::awaitable<void> Listen(tcp::acceptor& acceptor, Api& api) {
             continue;
         }
         socket.set_option(tcp::no_delay(true));
-        asio::co_spawn(acceptor.get_executor(), Session(std::move(socket), api), asio::detached);
+        asio::co_spawn(acceptor.get_executor(), Session(std::move(socket), api, blocking),
+                       asio::detached);
     }
 }
 }  // namespace
 
 int HttpServer::Run() {
     const ServiceOptions& options = _api._Options();
-    asio::io_context io(options.threads);
+    // A few threads for the connections, one blocking thread per pooled database connection.
+    const int ioThreads = std::clamp(options.threads / 2, 1, 8);
+    asio::io_context io(ioThreads);
+    asio::thread_pool blocking(static_cast<size_t>(options.threads));
     tcp::acceptor acceptor(io);
     const tcp::endpoint endpoint(asio::ip::make_address(options.listen),
                                  static_cast<unsigned short>(options.port));
@@ -168,14 +184,16 @@ int HttpServer::Run() {
         ServiceLog::Info("stopping");
         io.stop();
     });
-    asio::co_spawn(io, Listen(acceptor, _api), asio::detached);
+    asio::co_spawn(io, Listen(acceptor, _api, blocking), asio::detached);
     std::vector<std::thread> threads;
-    for (int i = 1; i < options.threads; ++i) {
+    for (int i = 1; i < ioThreads; ++i) {
         threads.emplace_back([&io] { io.run(); });
     }
     io.run();
     for (std::thread& t : threads) {
         t.join();
     }
+    blocking.stop();
+    blocking.join();
     return 0;
 }
