@@ -53,13 +53,13 @@ ApiResponse ApiResponse::Error(int status, std::string_view reason) {
 Api::Api(const ServiceOptions& options)
     : _options(options),
       _clock(options.clockOffsetSeconds * 1000000),
-      _pool(options.database, options.threads + 1),
+      _pool(options.database, options.connections + 1),
       _addressReads(options.addressReads),
       _addressWrites(options.addressWrites),
       _tokenWrites(options.tokenWrites),
       _boardCache(options.boardCacheMillis * 1000, 4096) {
     if (!options.readDatabase.empty()) {
-        _readPool.emplace(options.readDatabase, options.threads + 1);
+        _readPool.emplace(options.readDatabase, options.connections + 1);
     }
 }
 

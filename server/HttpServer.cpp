@@ -162,10 +162,10 @@ asio::awaitable<void> Listen(tcp::acceptor& acceptor, Api& api, asio::thread_poo
 
 int HttpServer::Run() {
     const ServiceOptions& options = _api._Options();
-    // A few threads for the connections, one blocking thread per pooled database connection.
-    const int ioThreads = std::clamp(options.threads / 2, 1, 8);
+    // The threads for the connections, and one blocking thread per database connection.
+    const int ioThreads = options.threads;
     asio::io_context io(ioThreads);
-    asio::thread_pool blocking(static_cast<size_t>(options.threads));
+    asio::thread_pool blocking(static_cast<size_t>(options.connections));
     tcp::acceptor acceptor(io);
     const tcp::endpoint endpoint(asio::ip::make_address(options.listen),
                                  static_cast<unsigned short>(options.port));
@@ -177,7 +177,8 @@ int HttpServer::Run() {
     std::printf("plimbo-server: listening on http://%s:%u\n", options.listen.c_str(), port);
     std::fflush(stdout);
     ServiceLog::Info("serving on " + options.listen + ":" + std::to_string(port) + " with " +
-                     std::to_string(options.threads) + " threads");
+                     std::to_string(options.threads) + " threads and " +
+                     std::to_string(options.connections) + " database connections");
 
     asio::signal_set signals(io, SIGINT, SIGTERM);
     signals.async_wait([&](const beast::error_code&, int) {

@@ -14,7 +14,8 @@ struct ServiceOptions {
     std::string readDatabase;  // a streaming replica for leaderboard reads; empty: the primary
     std::string listen = "127.0.0.1";
     int port = 8090;
-    int threads = 4;
+    int threads = 4;                 // for the HTTP connections
+    int connections = 16;            // to the database, each with a blocking thread
     int64_t clockOffsetSeconds = 0;  // tests only: moves the service's "now"
     int64_t ticketLifetimeSeconds = 24 * 3600;
     size_t maxReplayBytes = 1 << 20;

@@ -137,7 +137,10 @@ int main(int argc, char** argv) {
     CLI::App* serveCmd = app.add_subcommand("serve", "answer the game's calls over HTTP");
     serveCmd->add_option("--listen", listen, "address:port to listen on");
     serveCmd->add_option("--read-db", serve.readDatabase, "a streaming replica for leaderboards");
-    serveCmd->add_option("--threads", serve.threads, "request threads")->check(CLI::Range(1, 256));
+    serveCmd->add_option("--threads", serve.threads, "threads for the HTTP connections")
+        ->check(CLI::Range(1, 256));
+    serveCmd->add_option("--connections", serve.connections, "database connections (each a thread)")
+        ->check(CLI::Range(1, 1000));
     serveCmd->add_option("--max-replay-bytes", serve.maxReplayBytes, "largest replay accepted");
     serveCmd->add_option("--ticket-lifetime", serve.ticketLifetimeSeconds,
                          "seconds a ticket lasts");
