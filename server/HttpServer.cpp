@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -139,11 +140,15 @@ asio::awaitable<void> Session(tcp::socket socket, Api& api, asio::thread_pool& b
     stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
 }
 
-asio::awaitable<void> Listen(tcp::acceptor& acceptor, Api& api, asio::thread_pool& blocking) {
-    for (;;) {
+// Each connection lives on one of `contexts`, in turn: one event loop a thread, so that no
+// single thread does every connection's reads and writes; and each loop has its own blocking
+// threads, so that they do not all queue on one pool's lock.
+asio::awaitable<void> Listen(tcp::acceptor& acceptor, std::vector<asio::io_context>& contexts,
+                             Api& api, std::vector<std::unique_ptr<asio::thread_pool>>& blocking) {
+    for (size_t next = 0;; next = (next + 1) % contexts.size()) {
         beast::error_code error;
-        tcp::socket socket =
-            co_await acceptor.async_accept(asio::redirect_error(asio::use_awaitable, error));
+        tcp::socket socket = co_await acceptor.async_accept(
+            contexts[next], asio::redirect_error(asio::use_awaitable, error));
         if (error) {
             if (error == asio::error::operation_aborted) {
                 co_return;
@@ -154,7 +159,7 @@ asio::awaitable<void> Listen(tcp::acceptor& acceptor, Api& api, asio::thread_poo
             continue;
         }
         socket.set_option(tcp::no_delay(true));
-        asio::co_spawn(acceptor.get_executor(), Session(std::move(socket), api, blocking),
+        asio::co_spawn(contexts[next], Session(std::move(socket), api, *blocking[next]),
                        asio::detached);
     }
 }
@@ -163,9 +168,13 @@ asio::awaitable<void> Listen(tcp::acceptor& acceptor, Api& api, asio::thread_poo
 int HttpServer::Run() {
     const ServiceOptions& options = _api._Options();
     // The threads for the connections, and one blocking thread per database connection.
-    const int ioThreads = options.threads;
-    asio::io_context io(ioThreads);
-    asio::thread_pool blocking(static_cast<size_t>(options.connections));
+    std::vector<asio::io_context> contexts(static_cast<size_t>(options.threads));
+    std::vector<std::unique_ptr<asio::thread_pool>> blocking;
+    const int perLoop = std::max(1, options.connections / options.threads);
+    for (int i = 0; i < options.threads; ++i) {
+        blocking.push_back(std::make_unique<asio::thread_pool>(static_cast<size_t>(perLoop)));
+    }
+    asio::io_context& io = contexts[0];
     tcp::acceptor acceptor(io);
     const tcp::endpoint endpoint(asio::ip::make_address(options.listen),
                                  static_cast<unsigned short>(options.port));
@@ -183,18 +192,27 @@ int HttpServer::Run() {
     asio::signal_set signals(io, SIGINT, SIGTERM);
     signals.async_wait([&](const beast::error_code&, int) {
         ServiceLog::Info("stopping");
-        io.stop();
+        for (asio::io_context& context : contexts) {
+            context.stop();
+        }
     });
-    asio::co_spawn(io, Listen(acceptor, _api, blocking), asio::detached);
+    asio::co_spawn(io, Listen(acceptor, contexts, _api, blocking), asio::detached);
+    // Each loop keeps running while idle, until the signal stops them all.
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> busy;
+    for (asio::io_context& context : contexts) {
+        busy.push_back(asio::make_work_guard(context));
+    }
     std::vector<std::thread> threads;
-    for (int i = 1; i < ioThreads; ++i) {
-        threads.emplace_back([&io] { io.run(); });
+    for (size_t i = 1; i < contexts.size(); ++i) {
+        threads.emplace_back([&contexts, i] { contexts[i].run(); });
     }
     io.run();
     for (std::thread& t : threads) {
         t.join();
     }
-    blocking.stop();
-    blocking.join();
+    for (const auto& pool : blocking) {
+        pool->stop();
+        pool->join();
+    }
     return 0;
 }

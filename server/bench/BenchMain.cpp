@@ -181,15 +181,18 @@ std::string LoadAverage() {
 
 void RunPhase(const Options& o, bool submitting, double rate) {
     Tally tally;
-    asio::io_context io;
+    // One event loop a thread, the clients dealt among them: a shared loop would read and
+    // write every connection on one thread and measure itself instead of the server.
+    std::vector<asio::io_context> contexts(static_cast<size_t>(o.threads));
     const Clock::time_point start = Clock::now();
     const Clock::time_point end =
         start + std::chrono::milliseconds(static_cast<int64_t>(o.seconds * 1000));
     for (int i = 0; i < o.clients; ++i) {
-        asio::co_spawn(io, Client(o, i, submitting, rate / o.clients, end, tally), asio::detached);
+        asio::co_spawn(contexts[static_cast<size_t>(i % o.threads)],
+                       Client(o, i, submitting, rate / o.clients, end, tally), asio::detached);
     }
     std::vector<std::thread> threads;
-    for (int i = 0; i < o.threads; ++i) {
+    for (asio::io_context& io : contexts) {
         threads.emplace_back([&io] { io.run(); });
     }
     for (std::thread& t : threads) {
