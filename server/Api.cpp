@@ -68,7 +68,7 @@ ApiResponse Api::Handle(const ApiRequest& request) {
     Route route = Route::Other;
     ApiResponse response;
     try {
-        response = Route_(request, route);
+        response = Dispatch(request, route);
     } catch (const DatabaseError& e) {
         ServiceLog::Warn("database: " + std::string(e.what()));
         response = ApiResponse::Error(503, "service unavailable");
@@ -106,7 +106,7 @@ std::optional<ApiResponse> Api::HandleCached(const ApiRequest& request) {
     return response;
 }
 
-ApiResponse Api::Route_(const ApiRequest& request, Route& route) {
+ApiResponse Api::Dispatch(const ApiRequest& request, Route& route) {
     const size_t question = request.target.find('?');
     const std::string path = request.target.substr(0, question);
     const std::string query =

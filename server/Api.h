@@ -28,7 +28,7 @@ private:
         int64_t id;
         std::string name;
     };
-    ApiResponse Route_(const ApiRequest& request, Route& route);
+    ApiResponse Dispatch(const ApiRequest& request, Route& route);
     // The player of a well-formed Bearer token, or nothing; a token is never logged.
     std::optional<Player> Authenticate(PgConnection& conn, const ApiRequest& request);
     bool AllowWrite(const ApiRequest& request);
