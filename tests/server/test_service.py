@@ -236,7 +236,7 @@ class ApiTest(ServiceCase):
 
 
 class RateLimitTest(ServiceCase):
-    server_args = ("--write-rate", "1", "--write-burst", "5")
+    server_args = ("--write-rate", "0.05", "--write-burst", "5")
 
     def test_a_burst_over_the_limit_is_refused(self):
         answers = [self.client.call("POST", "/v1/players")[0] for _ in range(8)]
@@ -258,7 +258,7 @@ class VerifierLeaseTest(unittest.TestCase):
             player = client.register()
             marker = os.path.join(folder, "slow-once")
             runs = []
-            for i, extra in enumerate(["sleep-once %s 60" % marker, "", ""]):
+            for i, extra in enumerate(["sleep-once %s 15" % marker, "", ""]):
                 ticket = client.ticket(player["token"])
                 status, body = client.submit(player["token"], ticket["ticket"],
                                              replay(ticket["seed"], [i + 1], extra=extra))
