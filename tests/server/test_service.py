@@ -20,18 +20,16 @@ class ServiceCase(unittest.TestCase):
 
     @classmethod
     def setUpClass(cls):
+        # Each piece is stopped even when a later one fails to start.
         cls.folder = tempfile.mkdtemp(prefix="plimbo-service-")
+        cls.addClassCleanup(shutil.rmtree, cls.folder, True)
         cls.db = PgCluster()
+        cls.addClassCleanup(cls.db.close)
         cls.server = start_server(cls.db, cls.folder, *cls.server_args)
+        cls.addClassCleanup(cls.server.stop)
         cls.verifier = start_verifier(cls.db, cls.folder, *cls.verifier_args)
+        cls.addClassCleanup(cls.verifier.stop)
         cls.client = Client(cls.server.port)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.verifier.stop()
-        cls.server.stop()
-        cls.db.close()
-        shutil.rmtree(cls.folder, ignore_errors=True)
 
     def play(self, taps, claim=None, player=None, **fields):
         """Registers (or reuses) a player, takes a ticket and submits a run for it."""
@@ -250,9 +248,13 @@ class RateLimitTest(ServiceCase):
 class VerifierLeaseTest(unittest.TestCase):
     def test_a_killed_verifier_loses_its_run_to_another(self):
         folder = tempfile.mkdtemp(prefix="plimbo-lease-")
+        self.addCleanup(shutil.rmtree, folder, True)
         db = PgCluster()
+        self.addCleanup(db.close)
         server = start_server(db, folder)
+        self.addCleanup(server.stop)
         first = start_verifier(db, folder, "--lease", "2")
+        self.addCleanup(first.stop)
         client = Client(server.port)
         try:
             player = client.register()
@@ -266,6 +268,7 @@ class VerifierLeaseTest(unittest.TestCase):
             wait_until(lambda: os.path.exists(marker), 20, "the first check to start")
             first.stop(signal.SIGKILL)
             second = start_verifier(db, folder, "--lease", "2")
+            self.addCleanup(second.stop)
             try:
                 for run in runs:
                     self.assertEqual(client.wait_run(run, timeout=30)["status"], "verified")
@@ -281,10 +284,14 @@ class VerifierLeaseTest(unittest.TestCase):
 class DatabaseRestartTest(unittest.TestCase):
     def test_the_service_recovers_and_loses_no_accepted_run(self):
         folder = tempfile.mkdtemp(prefix="plimbo-restart-")
+        self.addCleanup(shutil.rmtree, folder, True)
         db = PgCluster()
+        self.addCleanup(db.close)
         server = start_server(db, folder)
+        self.addCleanup(server.stop)
         # Several worker processes of one verifier (they share nothing but the database).
         verifier = start_verifier(db, folder, "--workers", "4")
+        self.addCleanup(verifier.stop)
         accepted, failures = [], []
         stop = threading.Event()
 
@@ -340,9 +347,15 @@ class DatabaseRestartTest(unittest.TestCase):
 class TwoServersTest(unittest.TestCase):
     def test_two_copies_serve_one_database(self):
         folder = tempfile.mkdtemp(prefix="plimbo-two-")
+        self.addCleanup(shutil.rmtree, folder, True)
         db = PgCluster()
+        self.addCleanup(db.close)
         a, b = start_server(db, folder), start_server(db, folder)
+        self.addCleanup(a.stop)
+        self.addCleanup(b.stop)
         verifiers = [start_verifier(db, folder), start_verifier(db, folder)]
+        for v in verifiers:
+            self.addCleanup(v.stop)
         try:
             ca, cb = Client(a.port), Client(b.port)
             player = ca.register()
@@ -373,9 +386,13 @@ class DayRolloverTest(unittest.TestCase):
             hour=12, minute=0, second=0, microsecond=0)
         offset = int((sunday - now).total_seconds())
         folder = tempfile.mkdtemp(prefix="plimbo-day-")
+        self.addCleanup(shutil.rmtree, folder, True)
         db = PgCluster()
+        self.addCleanup(db.close)
         server = start_server(db, folder, clock_offset=offset)
+        self.addCleanup(server.stop)
         verifier = start_verifier(db, folder, clock_offset=offset)
+        self.addCleanup(verifier.stop)
         try:
             client = Client(server.port)
             player = client.register()
@@ -387,6 +404,7 @@ class DayRolloverTest(unittest.TestCase):
                 self.assertEqual([e["player"] for e in entries], [player["player"]], board)
             self.assertTrue(entries[0]["at"].startswith(sunday.strftime("%Y-%m-%d")))
             monday = start_server(db, folder, clock_offset=offset + 86400)
+            self.addCleanup(monday.stop)
             try:
                 next_day = Client(monday.port)
                 self.assertEqual(len(next_day.call("GET", "/v1/leaderboards/all")[1]["entries"]), 1)
@@ -394,6 +412,7 @@ class DayRolloverTest(unittest.TestCase):
                 self.assertEqual(next_day.call("GET", "/v1/leaderboards/week")[1]["entries"], [])
                 # Late on Sunday is still Sunday.
                 late = start_server(db, folder, clock_offset=offset + 11 * 3600 + 59 * 60)
+                self.addCleanup(late.stop)
                 try:
                     self.assertEqual(len(Client(late.port).call("GET", "/v1/leaderboards/day")[1]["entries"]), 1)
                 finally:
@@ -410,12 +429,17 @@ class DayRolloverTest(unittest.TestCase):
 class ReadReplicaTest(unittest.TestCase):
     def test_leaderboards_are_read_through_a_streaming_replica(self):
         folder = tempfile.mkdtemp(prefix="plimbo-replica-")
+        self.addCleanup(shutil.rmtree, folder, True)
         primary = PgCluster()
+        self.addCleanup(primary.close)
         # The schema exists before the copy is taken, as on a running service.
         start_server(primary, folder).stop()
         standby = PgCluster(standby_of=primary)
+        self.addCleanup(standby.close)
         server = start_server(primary, folder, read_db=standby)
+        self.addCleanup(server.stop)
         verifier = start_verifier(primary, folder)
+        self.addCleanup(verifier.stop)
         try:
             self.assertEqual(standby.sql("SELECT pg_is_in_recovery()"), "t")
             client = Client(server.port)
