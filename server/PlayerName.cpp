@@ -1,0 +1,129 @@
+#include "PlayerName.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "Crypto.h"
+
+namespace {
+constexpr std::array<const char*, 24> kFirst = {
+    "Brave", "Swift", "Quiet", "Lucky", "Bright", "Clever", "Happy", "Gentle",
+    "Bold",  "Calm",  "Eager", "Jolly", "Merry",  "Nimble", "Proud", "Keen",
+    "Wild",  "Sunny", "Witty", "Fuzzy", "Mighty", "Shiny",  "Cosy",  "Zesty"};
+constexpr std::array<const char*, 24> kSecond = {
+    "Otter",  "Falcon", "Panda", "Badger", "Comet",  "Lynx",   "Koala", "Heron",
+    "Fox",    "Puffin", "Yak",   "Gecko",  "Walrus", "Marten", "Orca",  "Raven",
+    "Wombat", "Tiger",  "Moose", "Lemur",  "Bison",  "Crane",  "Hare",  "Newt"};
+
+// Decodes one code point of well-formed UTF-8 (no overlong forms, no surrogates, at most
+// U+10FFFF); -1 on anything else.
+int32_t DecodeOne(std::string_view text, size_t& at) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    int length = 0;
+    int32_t cp = 0;
+    int32_t minimum = 0;
+    if (lead < 0x80) {
+        ++at;
+        return lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2, cp = lead & 0x1F, minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, cp = lead & 0x0F, minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, cp = lead & 0x07, minimum = 0x10000;
+    } else {
+        return -1;
+    }
+    if (at + static_cast<size_t>(length) > text.size()) {
+        return -1;
+    }
+    for (int i = 1; i < length; ++i) {
+        const unsigned char c = byte(at + static_cast<size_t>(i));
+        if ((c & 0xC0) != 0x80) {
+            return -1;
+        }
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        return -1;
+    }
+    at += static_cast<size_t>(length);
+    return cp;
+}
+
+bool IsControl(int32_t cp) {
+    return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
+}
+
+// Code points that draw nothing or change how the text around them reads: format characters,
+// joiners, direction marks and overrides, variation selectors, fillers, tags, separators other
+// than the plain space, private use and non-characters.
+bool IsInvisibleOrUnsafe(int32_t cp) {
+    struct Range {
+        int32_t first, last;
+    };
+    static constexpr Range kRanges[] = {
+        {0x00A0, 0x00A0},   {0x00AD, 0x00AD},   {0x034F, 0x034F},   {0x061C, 0x061C},
+        {0x115F, 0x1160},   {0x17B4, 0x17B5},   {0x180B, 0x180F},   {0x1680, 0x1680},
+        {0x2000, 0x200F},   {0x2028, 0x202F},   {0x205F, 0x206F},   {0x2800, 0x2800},
+        {0x3000, 0x3000},   {0x3164, 0x3164},   {0xE000, 0xF8FF},   {0xFDD0, 0xFDEF},
+        {0xFE00, 0xFE0F},   {0xFEFF, 0xFEFF},   {0xFFA0, 0xFFA0},   {0xFFF0, 0xFFFB},
+        {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF}, {0xF0000, 0x10FFFF},
+    };
+    if ((cp & 0xFFFE) == 0xFFFE) {
+        return true;  // U+FFFE, U+FFFF and their copies in every plane
+    }
+    for (const Range& r : kRanges) {
+        if (cp >= r.first && cp <= r.last) {
+            return true;
+        }
+    }
+    return false;
+}
+}  // namespace
+
+std::string PlayerName::Generate() {
+    const std::string bytes = Crypto::RandomBytes(4);
+    const auto b = [&](int i) { return static_cast<unsigned char>(bytes[static_cast<size_t>(i)]); };
+    const unsigned digits = ((b(2) << 8) | b(3)) % 10000;
+    std::string number = std::to_string(digits);
+    number.insert(0, 4 - number.size(), '0');
+    return std::string(kFirst[b(0) % kFirst.size()]) + kSecond[b(1) % kSecond.size()] + number;
+}
+
+std::optional<std::string> PlayerName::Problem(std::string_view name) {
+    if (name.size() > kMaxBytes) {
+        return "name is too long";
+    }
+    std::vector<int32_t> points;
+    for (size_t at = 0; at < name.size();) {
+        const int32_t cp = DecodeOne(name, at);
+        if (cp < 0) {
+            return "name is not valid UTF-8";
+        }
+        if (IsControl(cp)) {
+            return "name has a control character";
+        }
+        if (IsInvisibleOrUnsafe(cp)) {
+            return "name has an invisible character";
+        }
+        points.push_back(cp);
+    }
+    if (points.size() < kMinLength) {
+        return "name is too short";
+    }
+    if (points.size() > kMaxLength) {
+        return "name is too long";
+    }
+    if (points.front() == ' ' || points.back() == ' ') {
+        return "name starts or ends with a space";
+    }
+    for (size_t i = 1; i < points.size(); ++i) {
+        if (points[i] == ' ' && points[i - 1] == ' ') {
+            return "name has two spaces in a row";
+        }
+    }
+    return std::nullopt;
+}
