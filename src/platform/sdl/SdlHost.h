@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -82,6 +83,9 @@ public:
     // SdlHost_Overlay.cpp: a platform screen over the game (nullptr: none); it must outlive
     // the host or be replaced first.
     void SetOverlay(SdlOverlay* overlay);
+    // Work the platform's services do on the loop thread once a frame, before the frame's
+    // events (the network's answers); empty: none.
+    void SetFrameTask(std::function<void()> task) { _frameTask = std::move(task); }
 
 private:
     bool CreateWindow();
@@ -155,5 +159,6 @@ private:
     bool _overlayInput = false;  // the overlay took an event this frame
 
     SdlOverlay* _overlay = nullptr;
+    std::function<void()> _frameTask;
     bool _gameFocused = true;  // the focus last delivered: the window's, unless overlaid
 };
