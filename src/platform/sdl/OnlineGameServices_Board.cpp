@@ -9,8 +9,8 @@
 #include "platform/sdl/StandInText.h"
 
 namespace {
-constexpr size_t kMaxChecked = 5;  // run states asked for each time the screen opens
-constexpr size_t kMaxBoardRows = 16;
+constexpr size_t kMaxChecked = 5;     // run states asked for each time the screen opens
+constexpr size_t kMaxBoardRows = 18;  // as many as the screen holds
 
 std::optional<ServiceJson> JsonOf(const HttpResponse& response) {
     return ServiceJson::Parse(std::string_view(reinterpret_cast<const char*>(response.body.data()),

@@ -119,6 +119,7 @@ private:
     bool OverlayTakes(const SDL_Event& event);
     void DeliverFocus(std::vector<HostEvent>& events);
     void DrawOverlay();
+    uint64_t OverlayRevision() const;
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
@@ -156,6 +157,7 @@ private:
     bool _eventsThisFrame = false;  // the game received focus, pause or quit events
     uint32_t _drawnNotice = 0;
     bool _drawnOverlay = false;
+    uint64_t _drawnOverlayRevision = 0;
     bool _overlayInput = false;  // the overlay took an event this frame
 
     SdlOverlay* _overlay = nullptr;

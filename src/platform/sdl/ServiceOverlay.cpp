@@ -32,7 +32,7 @@ constexpr float kStatusSize = 36.0f;
 // inner right edge.
 constexpr float kRankEnd = 80.0f;
 constexpr float kEntryEnd = 360.0f;
-constexpr size_t kMaxRows = 16;  // what the panel holds on the screen
+constexpr size_t kMaxRows = 18;  // what the panel holds on the screen
 constexpr size_t kTextCapacity = 64;
 
 SDL_Color Bytes(Color c) {
@@ -72,7 +72,8 @@ struct ServiceOverlay::Graphics {
         : renderer(rendererIn),
           text(rendererIn, fonts, kTextCapacity),
           batch(rendererIn),
-          fallback(FallbackFont(texts)) {
+          fallback(FallbackFont(texts)),
+          hangul(FallbackFont(StandInText::For(SystemLanguage::Korean))) {
         if (!ttf.ok || fallback == nullptr) {
             Log::Error("The services screen has no font; it shows no text.");
         }
@@ -83,6 +84,7 @@ struct ServiceOverlay::Graphics {
     TextCache text;
     GeometryBatch batch;
     Font* fallback;
+    Font* hangul;  // for players' names in a script the game's English face lacks
 };
 
 // Where the panel lies on the output: its top-left corner in pixels and pixels per unit.
@@ -114,12 +116,14 @@ void ServiceOverlay::Open(std::string title, std::vector<Row> rows, std::string 
     _open = true;
     _pressed = false;
     _pressedTab.reset();
+    ++_revision;
 }
 
 void ServiceOverlay::Refresh(std::vector<Row> rows, std::string emptyText, std::string status) {
     _rows = std::move(rows);
     _emptyText = std::move(emptyText);
     _status = std::move(status);
+    ++_revision;
 }
 
 void ServiceOverlay::ChooseTab(size_t tab) {
@@ -127,6 +131,7 @@ void ServiceOverlay::ChooseTab(size_t tab) {
         return;
     }
     _tabs.chosen = tab;
+    ++_revision;
     if (_tabs.choose) {
         _tabs.choose(tab);  // may Refresh
     }
@@ -353,6 +358,12 @@ void ServiceOverlay::DrawRows(const Place& place, const Layout& layout) {
 void ServiceOverlay::Text(const Place& place, const std::string& text, FontStyle style, float size,
                           float x, float alignX, float middle, float maxWidth, Color color) {
     const Font* font = _look.font != nullptr ? _look.font : _graphics->fallback;
+    const bool ascii = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii && &_texts == &StandInText::For(SystemLanguage::English) &&
+        _graphics->hangul != nullptr) {
+        font = _graphics->hangul;
+    }
     if (text.empty() || font == nullptr) {
         return;
     }

@@ -73,6 +73,7 @@ public:
     static float PixelsPerUnit(const SDL_Rect& viewport);
 
     bool IsOpen() const override { return _open; }
+    uint64_t Revision() const override { return _revision; }
     void HandleInput(const SDL_Event& event) override;
     void Draw(SDL_Renderer* renderer, const SDL_Rect& viewport) override;
     void ReleaseGraphics() override;
@@ -94,6 +95,7 @@ private:
     const StandInText& _texts;
     ServiceScreenLook _look;
     bool _open = false;
+    uint64_t _revision = 0;
     bool _pressed = false;  // a press began while open: its release closes
     std::string _title;
     std::vector<Row> _rows;
