@@ -4,15 +4,22 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/host.h"
 #include "engine/log.h"
 #include "platform/DataFolderLock.h"
+#include "platform/sdl/CurlHttpClient.h"
 #include "platform/sdl/LocalGameServices.h"
+#include "platform/sdl/OnlineGameServices.h"
 #include "platform/sdl/SdlGameBackends.h"
 #include "platform/sdl/SdlHost.h"
 #include "platform/sdl/SdlShareSheet.h"
 #include "platform/sdl/SdlSystem.h"
+#include "platform/sdl/ServiceAddress.h"
 #include "platform/sdl/fonts/FontconfigFinder.h"
 #include "platform/system.h"
 #include "scene/MainScene.h"
@@ -61,7 +68,19 @@ int main(int argc, char* argv[]) {
     // The local player and leaderboard. The snapshot file "p" tells a game that ends again
     // after a relaunch from a new one.
     LocalGameServices gameServices(System::dataPath(), System::dataPath() + "p", system.Language());
-    SdlGameBackends backends(host, {system, fonts, shareSheet, gameServices});
+    // With an online service the scores go there too, through libcurl; the local board stays
+    // as the one the game hears from and the one shown offline.
+    std::unique_ptr<CurlHttpClient> http;
+    std::unique_ptr<OnlineGameServices> online;
+    if (const std::optional<std::string> url =
+            ServiceAddress::Configured(std::getenv("PLIMBO_SERVICES_URL"))) {
+        http = std::make_unique<CurlHttpClient>();
+        online = std::make_unique<OnlineGameServices>(gameServices, *http, *url, System::dataPath(),
+                                                      system.Language());
+    }
+    SdlGameBackends backends(host, {system, fonts, shareSheet, gameServices, online.get(),
+                                    online ? std::function<void()>([&online] { online->Poll(); })
+                                           : std::function<void()>()});
     if (!backends.Install()) {
         return 1;
     }

@@ -5,14 +5,19 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/host.h"
 #include "persistence/UserData.h"
 #include "platform/sdl/LocalGameServices.h"
+#include "platform/sdl/OnlineGameServices.h"
 #include "platform/sdl/SdlGameBackends.h"
 #include "platform/sdl/SdlHost.h"
+#include "platform/sdl/ServiceAddress.h"
+#include "platform/web/FetchHttpClient.h"
 #include "platform/web/WebFontFinder.h"
 #include "platform/web/WebPage.h"
 #include "platform/web/WebShareSheet.h"
@@ -20,6 +25,16 @@
 #include "scene/MainScene.h"
 
 namespace {
+// The online service the site was built with; "origin" is the site's own, for a site served
+// together with its service. None: this device's leaderboard only.
+std::optional<std::string> ServicesUrl() {
+    const std::string built = ServiceAddress::Built();
+    if (built == "origin") {
+        return ServiceAddress::Checked(FetchHttpClient::PageOrigin());
+    }
+    return ServiceAddress::Configured(nullptr);
+}
+
 // Everything the game runs on, alive from main() until the game quits.
 struct WebGame {
     WebSystem system;
@@ -30,7 +45,17 @@ struct WebGame {
     // The snapshot "p" tells a game that ends again after a reload from a new one.
     LocalGameServices gameServices{WebSystem::kDataPath, std::string(WebSystem::kDataPath) + "p",
                                    system.Language()};
-    SdlGameBackends backends{host, {system, fonts, shareSheet, gameServices}};
+    // With an online service the scores go there too, through the browser's fetch.
+    std::optional<std::string> servicesUrl = ServicesUrl();
+    FetchHttpClient http;
+    std::unique_ptr<OnlineGameServices> online =
+        servicesUrl ? std::make_unique<OnlineGameServices>(gameServices, http, *servicesUrl,
+                                                           WebSystem::kDataPath, system.Language())
+                    : nullptr;
+    SdlGameBackends backends{
+        host,
+        {system, fonts, shareSheet, gameServices, online.get(),
+         online ? std::function<void()>([this] { online->Poll(); }) : std::function<void()>()}};
     std::unique_ptr<HostLoop> loop;
     bool audioOpened = false;
     bool resting = false;  // the frame callback is paused until the next input

@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/sdl/OnlineText.h"
 #include "platform/system.h"
 
 LocalGameServices::LocalGameServices(const std::string& dataDirectory, std::string gameFile,
                                      SystemLanguage language)
     : _texts(StandInText::For(language)),
+      _noService(OnlineText::For(language).noService),
       _gameFile(std::move(gameFile)),
       _leaderboard((System::CreateDirectories(dataDirectory), dataDirectory) +
                    LocalLeaderboard::kFileName),
@@ -19,19 +21,24 @@ void LocalGameServices::Authenticate(ResultCallback callback) {
     Answer(callback, true);
 }
 
-void LocalGameServices::ShowLeaderboardUI() {
+std::vector<ServiceOverlay::Row> LocalGameServices::BoardRows() const {
     std::vector<ServiceOverlay::Row> rows;
     int rank = 0;
     for (const LeaderboardEntry& e : _leaderboard.entries()) {
-        rows.push_back({std::to_string(++rank) + ".", ScoreText(e.score), e.date});
+        rows.push_back({std::to_string(++rank) + ".", ScoreText(e.score), e.date, false, ""});
     }
-    _overlay.Open(_texts.leaderboard, std::move(rows), _texts.noScores);
+    return rows;
+}
+
+void LocalGameServices::ShowLeaderboardUI() {
+    _overlay.Open(_texts.leaderboard, BoardRows(), _texts.noScores, ServiceOverlay::Tabs{},
+                  _noService);
 }
 
 void LocalGameServices::ShowAchievementsUI() {
     std::vector<ServiceOverlay::Row> rows;
     for (const std::string& id : _unlocked) {
-        rows.push_back({{}, id, _texts.unlocked});
+        rows.push_back({{}, id, _texts.unlocked, false, ""});
     }
     _overlay.Open(_texts.achievements, std::move(rows), _texts.noAchievements);
 }

@@ -1,6 +1,7 @@
 // The desktop's stand-in for a phone's game services. The local player is signed in from the
 // start; scores go to the local leaderboard file, whatever board they name; achievements are
-// kept for the run. The service screens are overlays the host draws over the game.
+// kept for the run. The service screens are overlays the host draws over the game; the
+// leaderboard's says that it holds this device's scores, there being no online service.
 #pragma once
 
 #include <optional>
@@ -24,6 +25,8 @@ public:
     // The screen to hand to the host.
     ServiceOverlay& overlay() { return _overlay; }
     const LocalLeaderboard& leaderboard() const { return _leaderboard; }
+    // The board's lines as its screen shows them.
+    std::vector<ServiceOverlay::Row> BoardRows() const;
 
     void InitializeClient() override {}
     void SetDebugLogEnabled(bool /*enabled*/) override {}
@@ -51,6 +54,7 @@ private:
     static void Answer(const ResultCallback& callback, bool success);
 
     const StandInText& _texts;
+    const char* _noService;
     std::string _gameFile;
     LocalLeaderboard _leaderboard;
     ServiceOverlay _overlay;

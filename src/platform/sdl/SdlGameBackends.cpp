@@ -41,8 +41,13 @@ bool SdlGameBackends::Install() {
     Java::Install(&_java);
     ShareSheet::Install(&_editions.shareSheet);
     // The service screens are drawn over the game.
-    GameServices::Install(&_editions.gameServices);
+    if (_editions.onlineServices != nullptr) {
+        GameServices::Install(_editions.onlineServices);
+    } else {
+        GameServices::Install(&_editions.gameServices);
+    }
     _host.SetOverlay(&_editions.gameServices.overlay());
+    _host.SetFrameTask(_editions.servicesFrame);
     CrashReport::Install(&_crashReport);
     _installed = true;
     return true;
@@ -56,6 +61,7 @@ void SdlGameBackends::Uninstall() {
     Scene::Clear();
     CrashReport::Install(nullptr);
     GameServices::Install(nullptr);
+    _host.SetFrameTask(nullptr);
     _host.SetOverlay(nullptr);
     ShareSheet::Install(nullptr);
     Java::Install(nullptr);

@@ -2,8 +2,11 @@
 // and taken away in the one order that is safe at exit: the scene's objects first (their
 // sounds still reach the audio, their saves the system), then the services they reach, then
 // the window and the fonts. The desktop and the browser editions differ only in the system,
-// fonts, share sheet and game services they hand in.
+// fonts, share sheet and game services they hand in: this device's leaderboard, or the online
+// service in front of it, whose answers arrive through a task the host runs once a frame.
 #pragma once
+
+#include <functional>
 
 #include "platform/java.h"
 #include "platform/sdl/SdlAds.h"
@@ -12,6 +15,7 @@
 #include "platform/sdl/SdlWebView.h"
 
 class FontFinder;
+class GameServicesBackend;
 class LocalGameServices;
 class SdlHost;
 class SdlSystem;
@@ -24,6 +28,10 @@ public:
         FontFinder& fonts;
         ShareSheetBackend& shareSheet;
         LocalGameServices& gameServices;
+        // In front of gameServices when the game has an online service; its screens are
+        // gameServices' overlay.
+        GameServicesBackend* onlineServices = nullptr;
+        std::function<void()> servicesFrame = {};
     };
 
     SdlGameBackends(SdlHost& host, Editions editions);

@@ -149,7 +149,8 @@ void SdlHost::UpdateLetterbox() {
 bool SdlHost::PictureMayChange() const {
     return _redraw || !_wasSuspended || _eventsThisFrame || _overlayInput ||
            NoticeSignature() != _drawnNotice ||
-           (_overlay != nullptr && _overlay->IsOpen()) != _drawnOverlay;
+           (_overlay != nullptr && _overlay->IsOpen()) != _drawnOverlay ||
+           OverlayRevision() != _drawnOverlayRevision;
 }
 
 void SdlHost::Render() {
@@ -166,8 +167,9 @@ void SdlHost::Render() {
     _scene->Build(_letterbox.viewport());
     const uint32_t notice = NoticeSignature();
     const bool overlay = _overlay != nullptr && _overlay->IsOpen();
+    const uint64_t revision = OverlayRevision();
     if (!_redraw && !_overlayInput && _scene->SameAsDrawn() && notice == _drawnNotice &&
-        overlay == _drawnOverlay) {
+        overlay == _drawnOverlay && revision == _drawnOverlayRevision) {
         return;
     }
     _scene->SubmitWindow(_bars == Bars::Black);
@@ -178,6 +180,7 @@ void SdlHost::Render() {
     _redraw = false;
     _drawnNotice = notice;
     _drawnOverlay = overlay;
+    _drawnOverlayRevision = revision;
 }
 
 void SdlHost::EndFrame() {

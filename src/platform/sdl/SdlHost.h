@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -90,6 +91,9 @@ public:
     // SdlHost_Overlay.cpp: a platform screen over the game (nullptr: none); it must outlive
     // the host or be replaced first.
     void SetOverlay(SdlOverlay* overlay);
+    // Work the platform's services do on the loop thread once a frame, before the frame's
+    // events (the network's answers); empty: none.
+    void SetFrameTask(std::function<void()> task) { _frameTask = std::move(task); }
 
 private:
     bool CreateWindow();
@@ -125,6 +129,7 @@ private:
     void NoteInputKind(const SDL_Event& event);
     void DeliverFocus(std::vector<HostEvent>& events);
     void DrawOverlay();
+    uint64_t OverlayRevision() const;
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
@@ -168,8 +173,10 @@ private:
     bool _rested = false;           // the loop waited for input after the previous frame
     uint32_t _drawnNotice = 0;
     bool _drawnOverlay = false;
+    uint64_t _drawnOverlayRevision = 0;
     bool _overlayInput = false;  // the overlay took an event this frame
 
     SdlOverlay* _overlay = nullptr;
+    std::function<void()> _frameTask;
     bool _gameFocused = true;  // the focus last delivered: the window's, unless overlaid
 };

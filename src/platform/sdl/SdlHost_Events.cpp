@@ -58,6 +58,9 @@ void SdlHost::PumpEvents(FrameInput& input) {
     std::vector<HostEvent>& events = input.events;
     _buttons.BeginFrame();
     _overlayInput = false;
+    if (_frameTask) {
+        _frameTask();
+    }
     if (!_focusAnnounced) {
         _focusAnnounced = true;  // the app has focus from its first frame, as on a phone
         events.push_back({HostEvent::Kind::Focus, true});

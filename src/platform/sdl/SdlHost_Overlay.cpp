@@ -72,6 +72,10 @@ void SdlHost::DeliverFocus(std::vector<HostEvent>& events) {
     }
 }
 
+uint64_t SdlHost::OverlayRevision() const {
+    return _overlay != nullptr && _overlay->IsOpen() ? _overlay->Revision() : 0;
+}
+
 void SdlHost::DrawOverlay() {
     if (_overlay != nullptr && _overlay->IsOpen()) {
         _overlay->Draw(_renderer, _letterbox.viewport());

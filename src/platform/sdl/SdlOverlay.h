@@ -5,10 +5,15 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 class SdlOverlay {
 public:
     virtual ~SdlOverlay() = default;
     virtual bool IsOpen() const = 0;
+    // Changes whenever what the overlay shows changes (an answer came in), so that a host
+    // drawing only changed pictures draws it again.
+    virtual uint64_t Revision() const { return 0; }
     // A keyboard, mouse or finger event while open; the game never sees it.
     virtual void HandleInput(const SDL_Event& event) = 0;
     // Draws over the picture, which fills `viewport` (output pixels).
