@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "Crypto.h"
+#include "persistence/nrbf/Utf8.h"
 
 namespace {
 constexpr std::array<const char*, 24> kFirst = {
@@ -15,43 +17,6 @@ constexpr std::array<const char*, 24> kSecond = {
     "Otter",  "Falcon", "Panda", "Badger", "Comet",  "Lynx",   "Koala", "Heron",
     "Fox",    "Puffin", "Yak",   "Gecko",  "Walrus", "Marten", "Orca",  "Raven",
     "Wombat", "Tiger",  "Moose", "Lemur",  "Bison",  "Crane",  "Hare",  "Newt"};
-
-// Decodes one code point of well-formed UTF-8 (no overlong forms, no surrogates, at most
-// U+10FFFF); -1 on anything else.
-int32_t DecodeOne(std::string_view text, size_t& at) {
-    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    int length = 0;
-    int32_t cp = 0;
-    int32_t minimum = 0;
-    if (lead < 0x80) {
-        ++at;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, cp = lead & 0x1F, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, cp = lead & 0x0F, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, cp = lead & 0x07, minimum = 0x10000;
-    } else {
-        return -1;
-    }
-    if (at + static_cast<size_t>(length) > text.size()) {
-        return -1;
-    }
-    for (int i = 1; i < length; ++i) {
-        const unsigned char c = byte(at + static_cast<size_t>(i));
-        if ((c & 0xC0) != 0x80) {
-            return -1;
-        }
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        return -1;
-    }
-    at += static_cast<size_t>(length);
-    return cp;
-}
 
 bool IsControl(int32_t cp) {
     return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
@@ -99,10 +64,11 @@ std::optional<std::string> PlayerName::Problem(std::string_view name) {
     }
     std::vector<int32_t> points;
     for (size_t at = 0; at < name.size();) {
-        const int32_t cp = DecodeOne(name, at);
-        if (cp < 0) {
+        const std::optional<uint32_t> code = nrbf::Utf8::Next(name, at);
+        if (!code) {
             return "name is not valid UTF-8";
         }
+        const auto cp = static_cast<int32_t>(*code);
         if (IsControl(cp)) {
             return "name has a control character";
         }

@@ -95,17 +95,9 @@ bool PlayerSettings::MoveAsideUnreadable(const std::string& path, std::string& f
     if (!_unreadable) {
         return true;
     }
-    if (System::KindOf(path) == System::FileKind::Missing) {
-        _unreadable = false;  // gone meanwhile: nothing left to keep
-        return true;
-    }
-    const std::optional<std::string> copy =
-        UnreadableCopies::MoveAside(path, DateTime::Now(), &failure);
-    if (!copy) {
-        failure = "the unreadable file is kept, and cannot be moved aside: " + failure;
+    if (!UnreadableCopies::SetAsideBeforeWrite(path, "settings file", failure)) {
         return false;
     }
-    Log::Warning("Moved the unreadable settings file " + path + " to " + *copy);
     _unreadable = false;
     return true;
 }

@@ -71,6 +71,20 @@ std::optional<uint64_t> UnreadableCopies::Sequence(const std::string& afterTag) 
     return value;
 }
 
+bool UnreadableCopies::SetAsideBeforeWrite(const std::string& path, const std::string& what,
+                                           std::string& failure) {
+    if (System::KindOf(path) == System::FileKind::Missing) {
+        return true;
+    }
+    const std::optional<std::string> copy = MoveAside(path, DateTime::Now(), &failure);
+    if (!copy) {
+        failure = "the unreadable file is kept, and cannot be moved aside: " + failure;
+        return false;
+    }
+    Log::Warning("Moved the unreadable " + what + " " + path + " to " + *copy);
+    return true;
+}
+
 std::optional<std::string> UnreadableCopies::MoveAside(const std::string& path, DateTime now,
                                                        std::string* failure) {
     const size_t slash = path.find_last_of('/');

@@ -21,6 +21,12 @@ public:
     // `failure`) when it could not be moved.
     static std::optional<std::string> MoveAside(const std::string& path, DateTime now,
                                                 std::string* failure);
+    // Before the first write over a file that could not be read: moves it aside now, logging
+    // where (`what` names the file to the reader: "save file", "settings file"). True when
+    // nothing is left to keep (moved, or gone meanwhile); false, with the reason in
+    // `failure`, when it stays and must not be written over.
+    static bool SetAsideBeforeWrite(const std::string& path, const std::string& what,
+                                    std::string& failure);
 
     // The number in a copy's name after the tag: "4-20261225T051933" is 4. Names of earlier
     // builds ("20261225T051933", "20261225T051933-2") have none: they are older than every

@@ -88,17 +88,9 @@ bool UserData::MoveAsideUnreadable(const std::string& path, std::string& failure
     if (!_unreadable.contains(path)) {
         return true;
     }
-    if (System::KindOf(path) == System::FileKind::Missing) {
-        _unreadable.erase(path);  // gone meanwhile: nothing left to keep
-        return true;
-    }
-    const std::optional<std::string> copy =
-        UnreadableCopies::MoveAside(path, DateTime::Now(), &failure);
-    if (!copy) {
-        failure = "the unreadable file is kept, and cannot be moved aside: " + failure;
+    if (!UnreadableCopies::SetAsideBeforeWrite(path, "save file", failure)) {
         return false;
     }
-    Log::Warning("Moved the unreadable save file " + path + " to " + *copy);
     _unreadable.erase(path);
     return true;
 }

@@ -44,6 +44,20 @@ bool Utf8::DecodeOne(std::string_view sequence, uint32_t& codePoint) {
     return true;
 }
 
+std::optional<uint32_t> Utf8::Next(std::string_view text, size_t& at) {
+    if (at >= text.size()) {
+        return std::nullopt;
+    }
+    const size_t length = SequenceLength(static_cast<uint8_t>(text[at]));
+    uint32_t codePoint = 0;
+    if (length == 0 || length > text.size() - at ||
+        !DecodeOne(text.substr(at, length), codePoint)) {
+        return std::nullopt;
+    }
+    at += length;
+    return codePoint;
+}
+
 bool Utf8::IsValid(std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {

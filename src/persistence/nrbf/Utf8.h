@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace nrbf {
@@ -13,6 +14,9 @@ struct Utf8 {
     // Decodes one whole sequence; false when it is malformed.
     static bool DecodeOne(std::string_view sequence, uint32_t& codePoint);
     static bool IsValid(std::string_view text);
+    // The code point whose sequence starts at `at`, which then moves past it; nothing (and
+    // `at` as it was) when no whole, well-formed sequence starts there.
+    static std::optional<uint32_t> Next(std::string_view text, size_t& at);
 };
 
 }  // namespace nrbf

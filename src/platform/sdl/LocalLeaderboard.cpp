@@ -128,19 +128,11 @@ bool LocalLeaderboard::MoveAsideDamaged() {
     if (!_damaged) {
         return true;
     }
-    if (System::KindOf(_path) == System::FileKind::Missing) {
-        _damaged = false;  // gone meanwhile: nothing left to keep
-        return true;
-    }
     std::string failure;
-    const std::optional<std::string> copy =
-        UnreadableCopies::MoveAside(_path, DateTime::Now(), &failure);
-    if (!copy) {
-        Log::Error("Cannot move the unreadable local leaderboard " + _path +
-                   " aside, so it is not written over: " + failure);
+    if (!UnreadableCopies::SetAsideBeforeWrite(_path, "local leaderboard", failure)) {
+        Log::Error("Cannot write the local leaderboard " + _path + ": " + failure);
         return false;
     }
-    Log::Warning("Moved the unreadable local leaderboard " + _path + " to " + *copy);
     _damaged = false;
     return true;
 }
