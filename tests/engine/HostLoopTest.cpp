@@ -253,6 +253,8 @@ TEST_F(HostLoopTest, ARecordedRunPlaysBackAsTheSameFramesToTheGame) {
     EXPECT_EQ(tape.frames[1].ticks, 2 * kFrame);
     EXPECT_EQ(tape.frames[2].clockReadings.size(), 1u);
 
+    const std::vector<std::string> seenLive = live->seen;  // the scene goes with the restore
+
     // Another run, on a backend whose frames, keys and clock say something else entirely.
     StartState::Restore();
     FrameLog* replayed = GameObject::Create("Replayed")->AddComponent<FrameLog>();
@@ -265,7 +267,7 @@ TEST_F(HostLoopTest, ARecordedRunPlaysBackAsTheSameFramesToTheGame) {
     replay.SetInputSource(&tape);
     while (replay.RunFrame()) {
     }
-    EXPECT_EQ(replayed->seen, live->seen);
+    EXPECT_EQ(replayed->seen, seenLive);
     EXPECT_EQ(replay.frames(), 3);
     WallClock::Install(nullptr);
 }

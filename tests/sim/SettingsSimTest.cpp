@@ -13,7 +13,6 @@
 #include <cmath>
 #include <fstream>
 #include <memory>
-#include <regex>
 
 #include "sim/SimRunner.h"
 
@@ -109,12 +108,19 @@ std::string SwitchScript() {
     return ReadAll(Script("settings_switch.sim"));
 }
 
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+        text.replace(at, from.size(), to);
+        at += to.size();
+    }
+}
+
 // The same game with the settings left at their defaults.
 std::string ControlScript() {
     std::string script = SwitchScript();
-    script = std::regex_replace(script, std::regex("setting colors colorblind"),
-                                "setting colors standard");
-    return std::regex_replace(script, std::regex("setting motion reduced"), "setting motion full");
+    ReplaceAll(script, "setting colors colorblind", "setting colors standard");
+    ReplaceAll(script, "setting motion reduced", "setting motion full");
+    return script;
 }
 
 class SettingsSwitchTest : public ::testing::Test {
