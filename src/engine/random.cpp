@@ -127,7 +127,11 @@ float Random::Range(float minInclusive, float maxInclusive) {
 
 Vector2 Random::InsideUnitCircle() {
     for (;;) {
-        const Vector2 p(Value() * 2.0f - 1.0f, Value() * 2.0f - 1.0f);
+        // Two draws in one argument list come in an order each compiler picks (gcc's last
+        // argument first, clang's first); spelt out, every build draws y, then x.
+        const float y = Value() * 2.0f - 1.0f;
+        const float x = Value() * 2.0f - 1.0f;
+        const Vector2 p(x, y);
         if (p.x * p.x + p.y * p.y <= 1.0f) {
             return p;
         }

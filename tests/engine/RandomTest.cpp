@@ -38,3 +38,21 @@ TEST_F(RandomTest, MixedSeedsDependOnTheSeedAndTheName) {
     EXPECT_NE(Random::Mix(1, "NextGame"), Random::Mix(1, "FirstGame"));
 }
 }  // namespace
+
+// Every compiler draws a point's coordinates in the same order (y, then x), so that a camera's
+// shake, part of the game's state, is the same on every build and in the browser.
+TEST(RandomPointTest, APointInTheUnitCircleDrawsYThenX) {
+    for (uint64_t seed = 1; seed <= 50; ++seed) {
+        Random point = Random::ForSeed(seed, "CameraShake");
+        Random draws = Random::ForSeed(seed, "CameraShake");
+        const Vector2 p = point.InsideUnitCircle();
+        for (;;) {
+            const float y = draws.Value() * 2.0f - 1.0f;
+            const float x = draws.Value() * 2.0f - 1.0f;
+            if (x * x + y * y <= 1.0f) {
+                EXPECT_EQ(p, Vector2(x, y)) << "seed " << seed;
+                break;
+            }
+        }
+    }
+}
