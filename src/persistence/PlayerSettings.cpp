@@ -7,8 +7,8 @@
 #include "engine/log.h"
 #include "engine/startstate.h"
 #include "persistence/AppConfig.h"
-#include "persistence/DateTime.h"
-#include "persistence/UnreadableCopies.h"
+#include "platform/DateTime.h"
+#include "platform/UnreadableCopies.h"
 #include "platform/system.h"
 
 PlayerSettingsValues PlayerSettings::Defaults() {

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "persistence/DateTime.h"
 #include "persistence/SaveData.h"
+#include "platform/DateTime.h"
 
 class SaveData_PromoCondition : public SaveData {
 public:

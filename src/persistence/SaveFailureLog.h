@@ -8,7 +8,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "persistence/DateTime.h"
+#include "platform/DateTime.h"
 
 class SaveFailureLog {
 public:

@@ -7,7 +7,7 @@
 #include "engine/startstate.h"
 #include "persistence/AppConfig.h"
 #include "persistence/SaveFile.h"
-#include "persistence/UnreadableCopies.h"
+#include "platform/UnreadableCopies.h"
 #include "platform/system.h"
 
 void UserData::Initialize() {

@@ -19,7 +19,6 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "persistence/DateTime.h"
 #include "persistence/SaveData.h"
 #include "persistence/SaveData_AC.h"
 #include "persistence/SaveData_PlayStatus.h"
@@ -27,6 +26,7 @@
 #include "persistence/SaveData_PromoCondition.h"
 #include "persistence/SaveData_Setting.h"
 #include "persistence/SaveFailureLog.h"
+#include "platform/DateTime.h"
 #include "records/PlayStatus.h"
 
 class UserData {

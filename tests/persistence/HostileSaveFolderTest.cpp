@@ -16,8 +16,8 @@
 #include "persistence/AppConfig.h"
 #include "persistence/PersistenceTestSupport.h"
 #include "persistence/SaveDataCodec.h"
-#include "persistence/UnreadableCopies.h"
 #include "persistence/UserData.h"
+#include "platform/UnreadableCopies.h"
 
 namespace {
 namespace fs = std::filesystem;

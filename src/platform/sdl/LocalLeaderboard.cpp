@@ -6,8 +6,8 @@
 #include <ctime>
 
 #include "engine/log.h"
-#include "persistence/DateTime.h"
-#include "persistence/UnreadableCopies.h"
+#include "platform/DateTime.h"
+#include "platform/UnreadableCopies.h"
 #include "platform/system.h"
 
 namespace {

@@ -1,12 +1,46 @@
 #include "platform/sdl/ServicePlayerFile.h"
 
 #include "engine/log.h"
-#include "persistence/nrbf/Utf8.h"
 #include "platform/sdl/ServiceJson.h"
 #include "platform/system.h"
 
 namespace {
 constexpr int kVersion = 1;
+
+// The next code point of valid UTF-8 at `at`, or none (overlong, surrogate, cut off).
+std::optional<uint32_t> NextCodePoint(std::string_view text, size_t& at) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    size_t length = 0;
+    uint32_t code = 0;
+    uint32_t least = 0;
+    if (lead < 0x80) {
+        ++at;
+        return lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+        length = 2, code = lead & 0x1Fu, least = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3, code = lead & 0x0Fu, least = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4, code = lead & 0x07u, least = 0x10000;
+    } else {
+        return std::nullopt;
+    }
+    if (text.size() - at < length) {
+        return std::nullopt;
+    }
+    for (size_t i = 1; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80) {
+            return std::nullopt;
+        }
+        code = (code << 6) | (byte(at + i) & 0x3Fu);
+    }
+    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code < 0xE000)) {
+        return std::nullopt;
+    }
+    at += length;
+    return code;
+}
 
 // Control characters, and the code points that draw nothing or turn text around.
 bool Invisible(uint32_t code) {
@@ -108,7 +142,7 @@ std::string ServicePlayerFile::CleanName(std::string_view name) {
     size_t at = 0;
     while (at < name.size() && kept < kMaxNameCodePoints) {
         const size_t start = at;
-        const std::optional<uint32_t> code = nrbf::Utf8::Next(name, at);
+        const std::optional<uint32_t> code = NextCodePoint(name, at);
         if (!code) {
             ++at;  // a broken byte is dropped
             continue;

@@ -10,7 +10,7 @@
 #include "engine/math.h"
 #include "engine/ui.h"
 #include "persistence/AppConfig.h"
-#include "persistence/DateTime.h"
+#include "platform/DateTime.h"
 #include "ui/popup/PopUp.h"
 
 class PopUp_Request : public PopUp {

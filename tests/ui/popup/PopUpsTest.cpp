@@ -6,7 +6,7 @@
 #include <string>
 
 #include "PopUpFixture.h"
-#include "persistence/DateTime.h"
+#include "platform/DateTime.h"
 #include "ui/popup/PopUp_Pause.h"
 #include "ui/popup/PopUp_Quit.h"
 #include "ui/popup/PopUp_RequestFacebook.h"

@@ -1,4 +1,4 @@
-#include "persistence/UnreadableCopies.h"
+#include "platform/UnreadableCopies.h"
 
 #include <algorithm>
 #include <charconv>

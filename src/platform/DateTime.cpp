@@ -1,4 +1,4 @@
-#include "persistence/DateTime.h"
+#include "platform/DateTime.h"
 
 #include <algorithm>
 #include <cstdio>

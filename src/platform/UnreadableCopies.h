@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "persistence/DateTime.h"
+#include "platform/DateTime.h"
 
 class UnreadableCopies {
 public:
