@@ -8,7 +8,7 @@
 
 namespace {
 // A trigger as this step's pass sees it: its world circle, its creation index and the column
-// of the grid it stands in.
+// of the field it stands in.
 struct Circle {
     float x;
     float y;
@@ -148,8 +148,8 @@ void SortForSweep(std::vector<Circle>& circles) {
     }
 }
 
-// How far b stands above a in y, in double precision: rounded up to the width at most when
-// the true distance is below it.
+// How far b stands above a in y, in double precision: never more than the width when the true
+// distance is less, as rounding is monotone and the width is a double.
 double Above(const Circle& a, const Circle& b) {
     return static_cast<double>(b.y) - static_cast<double>(a.y);
 }
