@@ -72,25 +72,23 @@ bool ReplayWriter::AddKey(uint8_t code) {
     return AddEvent(e);
 }
 
-bool ReplayWriter::AddFocus(bool focused) {
+bool ReplayWriter::AddState(ReplayEvent::Kind kind, bool on) {
     ReplayEvent e;
-    e.kind = ReplayEvent::Kind::Focus;
-    e.code = focused ? 1 : 0;
+    e.kind = kind;
+    e.code = on ? 1 : 0;
     return AddEvent(e);
+}
+
+bool ReplayWriter::AddFocus(bool focused) {
+    return AddState(ReplayEvent::Kind::Focus, focused);
 }
 
 bool ReplayWriter::AddPause(bool paused) {
-    ReplayEvent e;
-    e.kind = ReplayEvent::Kind::Pause;
-    e.code = paused ? 1 : 0;
-    return AddEvent(e);
+    return AddState(ReplayEvent::Kind::Pause, paused);
 }
 
 bool ReplayWriter::AddSuspended(bool suspended) {
-    ReplayEvent e;
-    e.kind = ReplayEvent::Kind::Suspend;
-    e.code = suspended ? 1 : 0;
-    return AddEvent(e);
+    return AddState(ReplayEvent::Kind::Suspend, suspended);
 }
 
 bool ReplayWriter::AddWallClock(int64_t clockTicks) {

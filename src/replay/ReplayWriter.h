@@ -54,6 +54,8 @@ public:
 private:
     bool CanAddEvent() const;
     bool AddEvent(ReplayEvent event);
+    // A focus, pause or suspend change: the new state as the event's code.
+    bool AddState(ReplayEvent::Kind kind, bool on);
 
     std::string _path;
     Replay _replay;

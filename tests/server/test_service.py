@@ -15,6 +15,16 @@ from service_harness import (Client, PgCluster, replay, start_server, start_veri
                              wait_until)
 
 
+
+def own_cluster(test, prefix):
+    """A scratch folder and a PostgreSQL cluster of the test's own, both gone after it."""
+    folder = tempfile.mkdtemp(prefix=prefix)
+    test.addCleanup(shutil.rmtree, folder, True)
+    db = PgCluster()
+    test.addCleanup(db.close)
+    return folder, db
+
+
 class ServiceCase(unittest.TestCase):
     """One cluster, one server and one verifier for the whole class."""
     server_args = ()
@@ -249,10 +259,7 @@ class RateLimitTest(ServiceCase):
 
 class VerifierLeaseTest(unittest.TestCase):
     def test_a_killed_verifier_loses_its_run_to_another(self):
-        folder = tempfile.mkdtemp(prefix="plimbo-lease-")
-        self.addCleanup(shutil.rmtree, folder, True)
-        db = PgCluster()
-        self.addCleanup(db.close)
+        folder, db = own_cluster(self, "plimbo-lease-")
         server = start_server(db, folder)
         self.addCleanup(server.stop)
         first = start_verifier(db, folder, "--lease", "2")
@@ -285,10 +292,7 @@ class VerifierLeaseTest(unittest.TestCase):
 
 class DatabaseRestartTest(unittest.TestCase):
     def test_the_service_recovers_and_loses_no_accepted_run(self):
-        folder = tempfile.mkdtemp(prefix="plimbo-restart-")
-        self.addCleanup(shutil.rmtree, folder, True)
-        db = PgCluster()
-        self.addCleanup(db.close)
+        folder, db = own_cluster(self, "plimbo-restart-")
         server = start_server(db, folder)
         self.addCleanup(server.stop)
         # Several worker processes of one verifier (they share nothing but the database).
@@ -348,10 +352,7 @@ class DatabaseRestartTest(unittest.TestCase):
 
 class TwoServersTest(unittest.TestCase):
     def test_two_copies_serve_one_database(self):
-        folder = tempfile.mkdtemp(prefix="plimbo-two-")
-        self.addCleanup(shutil.rmtree, folder, True)
-        db = PgCluster()
-        self.addCleanup(db.close)
+        folder, db = own_cluster(self, "plimbo-two-")
         a, b = start_server(db, folder), start_server(db, folder)
         self.addCleanup(a.stop)
         self.addCleanup(b.stop)
@@ -387,10 +388,7 @@ class DayRolloverTest(unittest.TestCase):
         sunday = (now + datetime.timedelta(days=(6 - now.weekday()) % 7 + 7)).replace(
             hour=12, minute=0, second=0, microsecond=0)
         offset = int((sunday - now).total_seconds())
-        folder = tempfile.mkdtemp(prefix="plimbo-day-")
-        self.addCleanup(shutil.rmtree, folder, True)
-        db = PgCluster()
-        self.addCleanup(db.close)
+        folder, db = own_cluster(self, "plimbo-day-")
         server = start_server(db, folder, clock_offset=offset)
         self.addCleanup(server.stop)
         verifier = start_verifier(db, folder, clock_offset=offset)
